@@ -1,0 +1,108 @@
+// The adapter's connection to the remoting program: find its process or start
+// it, then wait for its window.
+
+#include "WMPImpl.h"
+
+#include <psapi.h>
+
+#include <vector>
+
+#include "CommonUtilities.h"
+#include "SystemCalls.h"
+#include "UniqueHandle.h"
+
+namespace MediaPlayerAdapter {
+
+namespace {
+
+const wchar_t kRemotingExecutable[] = L"ZovozazeRozoZUR.exe";
+const wchar_t kRemotingWindowTitle[] = L"Zovozaze Rozo ZUR";
+// The window is looked for up to 11 times, each after a 50 ms sleep.
+const int kWindowLookUps = 11;
+const DWORD kLookUpSleepMs = 50;
+
+// Every running process, however many: the list is fetched again into a larger
+// buffer until it fits with room to spare.
+std::vector<DWORD> runningProcessIds() {
+    std::vector<DWORD> ids(1024);
+    for (;;) {
+        const DWORD room = ids.size() * sizeof(DWORD);
+        DWORD bytes = 0;
+        if (!enumerateProcesses(ids.data(), room, &bytes))
+            return std::vector<DWORD>();
+        if (bytes < room) {
+            ids.resize(bytes / sizeof(DWORD));
+            return ids;
+        }
+        ids.resize(ids.size() * 2);
+    }
+}
+
+// The 8-bit path as CCommonUtilities gives it, in the ANSI code page.
+std::wstring widen(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), nullptr, 0);
+    std::wstring wide(length, L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), &wide[0], length);
+    return wide;
+}
+
+} // namespace
+
+bool WMPImpl::isRemotingProcessRunning() {
+    for (const DWORD id : runningProcessIds()) {
+        if (id == 0)
+            continue;
+        // One unit more than the call may fill keeps the name terminated.
+        wchar_t name[MAX_PATH + 1] = L"<unknown>";
+        UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
+        if (process) {
+            HMODULE module = nullptr;
+            DWORD needed = 0;
+            if (K32EnumProcessModules(process.get(), &module, sizeof module, &needed))
+                K32GetModuleBaseNameW(process.get(), module, name, MAX_PATH);
+        }
+        if (wcscmp(name, kRemotingExecutable) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::string WMPImpl::getRemotingProcessPath(int isExternal) {
+    const std::string path = CCommonUtilities::getExecutablePath() + "\\" +
+                             (isExternal ? "External" : "Media Interface") +
+                             "\\ZovozazeRozoZUR.exe";
+    logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::getRemotingProcessPath",
+               __LINE__, "filepath : " + path);
+    return path;
+}
+
+bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
+    m_remotingWindow = nullptr;
+    if (!isRemotingProcessRunning()) {
+        const std::wstring path = widen(getRemotingProcessPath(isExternal));
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNORMAL;
+        ProcessInformation started;
+        if (CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, started.receive())) {
+            logMessage(VexloLogManager::Info,
+                       "MediaPlayerAdapter::WMPImpl::connectToWMPRemotingProcess", __LINE__,
+                       "Zovozaze rozo ZUR process is started");
+        } else {
+            const DWORD error = GetLastError();
+            logMessage(VexloLogManager::Info,
+                       "MediaPlayerAdapter::WMPImpl::connectToWMPRemotingProcess", __LINE__,
+                       "Zovozaze rozo ZUR process could not be started, error " +
+                           std::to_string(error));
+        }
+    }
+    for (int lookUp = 0; lookUp < kWindowLookUps && !m_remotingWindow; ++lookUp) {
+        Sleep(kLookUpSleepMs);
+        m_remotingWindow = FindWindowW(nullptr, kRemotingWindowTitle);
+    }
+    return m_remotingWindow != nullptr;
+}
+
+} // namespace MediaPlayerAdapter

@@ -1,0 +1,79 @@
+#include "WMPImpl.h"
+
+#include "SystemCalls.h"
+
+namespace MediaPlayerAdapter {
+
+namespace {
+// The remoting program's messages: pause and resume Windows Media Player.
+const UINT kPauseMessage = WM_USER + 102;
+const UINT kPlayMessage = WM_USER + 101;
+// Time that the player gets to resume before the program is looked for again.
+const DWORD kAfterPlayWaitMs = 700;
+} // namespace
+
+bool WMPImpl::s_mediaPausedByUs = false;
+WMPImpl* WMPImpl::s_instance = nullptr;
+
+WMPImpl* WMPImpl::getInstance(std::shared_ptr<VexloLogManager::CLogManager> logManager) {
+    if (!s_instance)
+        s_instance = new WMPImpl(logManager);
+    return s_instance;
+}
+
+WMPImpl::WMPImpl(std::shared_ptr<VexloLogManager::CLogManager> logManager)
+    : m_remotingWindow(nullptr) {
+    s_mediaPausedByUs = false;
+    m_logManager = logManager;
+    logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::WMPImpl", __LINE__,
+               "In Constructor");
+}
+
+WMPImpl::~WMPImpl() {
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+bool WMPImpl::isMediaPlayerOpen() {
+    const HWND player = FindWindowW(L"WMPlayerApp", L"Windows Media Player");
+    return player != nullptr && IsWindow(player);
+}
+
+void WMPImpl::pauseMedia(int isExternal) {
+    if (!isMediaPlayerOpen())
+        return;
+    if (!connectToWMPRemotingProcess(isExternal))
+        return;
+    if (s_mediaPausedByUs)
+        return;
+    // An undelivered pause leaves the record clear, so the next request posts again.
+    if (!postToWindow(m_remotingWindow, kPauseMessage))
+        return;
+    s_mediaPausedByUs = true;
+    logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::pauseMedia", __LINE__,
+               "Message to media player for pausing media");
+}
+
+void WMPImpl::playMedia(int isExternal) {
+    if (!connectToWMPRemotingProcess(isExternal))
+        return;
+    if (!s_mediaPausedByUs)
+        return;
+    // An undelivered play keeps our pause pending, so the next resume posts again.
+    if (!postToWindow(m_remotingWindow, kPlayMessage))
+        return;
+    s_mediaPausedByUs = false;
+    Sleep(kAfterPlayWaitMs);
+    connectToWMPRemotingProcess(isExternal);
+    logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::playMedia", __LINE__,
+               "Message to media player for playing media");
+}
+
+void WMPImpl::logMessage(VexloLogManager::LogTypes type, std::string functionName, int line,
+                         std::string message) {
+    if (!m_logManager || functionName.empty())
+        return;
+    m_logManager->writeLog(type, functionName, line, message);
+}
+
+} // namespace MediaPlayerAdapter

@@ -1,0 +1,247 @@
+// The manager with players of the test's own. The manager is one per process,
+// so every suite here runs in a process of its own (see CMakeLists.txt) and
+// creates the manager in its SetUpTestSuite.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CMediaPlayerManager.h"
+#include "ScriptedPlayers.h"
+#include "SourceLines.h"
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using VexloLogManager::CLogManager;
+using VexloMediaPlayerManager::CMediaPlayerManager;
+
+namespace {
+
+const char kPauseFunction[] = "VexloMediaPlayerManager::CMediaPlayerManager::pauseMedia";
+const char kPlayFunction[] = "VexloMediaPlayerManager::CMediaPlayerManager::playMedia";
+
+std::vector<std::string> messagesOf(const std::vector<VexloLogManager::LogRecord>& records) {
+    std::vector<std::string> messages;
+    for (const auto& record : records)
+        messages.push_back(record.message);
+    return messages;
+}
+
+// --- Creation: one manager, the first log manager kept -----------------------
+
+class ManagerCreation : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_firstLog = CLogManager::inMemory();
+        scriptPlayers({"a"});
+        s_first = CMediaPlayerManager::getInstance(s_firstLog);
+    }
+    static void TearDownTestSuite() {
+        s_first.reset();
+        s_firstLog.reset();
+    }
+    static std::shared_ptr<CLogManager> s_firstLog;
+    static std::shared_ptr<CMediaPlayerManager> s_first;
+};
+std::shared_ptr<CLogManager> ManagerCreation::s_firstLog;
+std::shared_ptr<CMediaPlayerManager> ManagerCreation::s_first;
+
+TEST_F(ManagerCreation, WritesInConstructorWithTypeOneAndTheLineOfTheCall) {
+    const auto records = s_firstLog->takeRecords();
+    ASSERT_THAT(records, ElementsAre(FieldsAre(
+                             VexloLogManager::LogTypes(1),
+                             "VexloMediaPlayerManager::CMediaPlayerManager::CMediaPlayerManager",
+                             testing::_, "In Constructor")));
+    EXPECT_THAT(testsupport::sourceLine("manager/CMediaPlayerManager.cpp", records[0].line),
+                testing::HasSubstr("__LINE__"));
+}
+
+TEST_F(ManagerCreation, LaterCallsYieldTheSameManagerAndIgnoreTheirLogManager) {
+    auto secondLog = CLogManager::inMemory();
+    const long before = secondLog.use_count();
+    auto second = CMediaPlayerManager::getInstance(secondLog);
+    EXPECT_EQ(second.get(), s_first.get());
+    EXPECT_EQ(secondLog.use_count(), before) << "the manager kept the second log manager";
+    EXPECT_EQ(registrations(), 1);
+
+    s_firstLog->takeRecords();
+    second->pauseMedia(0);
+    EXPECT_THAT(secondLog->takeRecords(), IsEmpty());
+    EXPECT_THAT(s_firstLog->takeRecords(),
+                ElementsAre(FieldsAre(VexloLogManager::LogTypes(1), kPauseFunction, testing::_,
+                                      "Pause media - start")));
+    takeJournal();
+}
+
+TEST_F(ManagerCreation, RequestsLogTheirStartLineAtTheLineOfTheCall) {
+    s_firstLog->takeRecords();
+    s_first->pauseMedia(0);
+    s_first->playMedia(0);
+    const auto records = s_firstLog->takeRecords();
+    ASSERT_THAT(records, ElementsAre(FieldsAre(VexloLogManager::LogTypes(1), kPauseFunction,
+                                               testing::_, "Pause media - start"),
+                                     FieldsAre(VexloLogManager::LogTypes(1), kPlayFunction,
+                                               testing::_, "Play media - start")));
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.message);
+        EXPECT_THAT(testsupport::sourceLine("manager/CMediaPlayerManager.cpp", record.line),
+                    testing::HasSubstr("__LINE__"));
+    }
+    takeJournal();
+}
+
+// --- Fan-out: every player visited, each asked anew, only open ones reached ---
+
+struct FanOutCase {
+    const char* name;
+    bool openA, openB, openC;
+    bool pause; // else resume
+    int isExternal;
+    std::vector<std::string> journal;
+};
+
+class ManagerFanOut : public testing::TestWithParam<FanOutCase> {
+protected:
+    // Both suites of this fixture share the one manager of the process.
+    static void SetUpTestSuite() {
+        if (s_manager)
+            return;
+        s_log = CLogManager::inMemory();
+        s_players = scriptPlayers({"a", "b", "c"});
+        s_manager = CMediaPlayerManager::getInstance(s_log);
+        takeJournal();
+    }
+    static std::shared_ptr<CLogManager> s_log;
+    static std::shared_ptr<CMediaPlayerManager> s_manager;
+    static std::vector<ScriptedPlayer*> s_players;
+};
+std::shared_ptr<CLogManager> ManagerFanOut::s_log;
+std::shared_ptr<CMediaPlayerManager> ManagerFanOut::s_manager;
+std::vector<ScriptedPlayer*> ManagerFanOut::s_players;
+
+TEST_P(ManagerFanOut, AsksEveryPlayerAndForwardsToTheOpenOnes) {
+    const FanOutCase& c = GetParam();
+    s_players[0]->open = c.openA;
+    s_players[1]->open = c.openB;
+    s_players[2]->open = c.openC;
+    s_log->takeRecords();
+    if (c.pause)
+        s_manager->pauseMedia(c.isExternal);
+    else
+        s_manager->playMedia(c.isExternal);
+    EXPECT_THAT(takeJournal(), ElementsAreArray(c.journal));
+    EXPECT_THAT(messagesOf(s_log->takeRecords()),
+                ElementsAre(c.pause ? "Pause media - start" : "Play media - start"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ManagerFanOut,
+    testing::Values(
+        FanOutCase{"PauseAllOpen",
+                   true,
+                   true,
+                   true,
+                   true,
+                   0,
+                   {"a open?", "a pause 0", "b open?", "b pause 0", "c open?", "c pause 0"}},
+        FanOutCase{"PauseMiddleClosed",
+                   true,
+                   false,
+                   true,
+                   true,
+                   1,
+                   {"a open?", "a pause 1", "b open?", "c open?", "c pause 1"}},
+        FanOutCase{"PauseFirstClosedDoesNotEndTheWalk",
+                   false,
+                   true,
+                   true,
+                   true,
+                   -7,
+                   {"a open?", "b open?", "b pause -7", "c open?", "c pause -7"}},
+        FanOutCase{
+            "PauseNoneOpen", false, false, false, true, 0, {"a open?", "b open?", "c open?"}},
+        FanOutCase{"ResumeAllOpen",
+                   true,
+                   true,
+                   true,
+                   false,
+                   2,
+                   {"a open?", "a play 2", "b open?", "b play 2", "c open?", "c play 2"}},
+        FanOutCase{"ResumeOnlyLastOpen",
+                   false,
+                   false,
+                   true,
+                   false,
+                   0,
+                   {"a open?", "b open?", "c open?", "c play 0"}},
+        FanOutCase{
+            "ResumeNoneOpen", false, false, false, false, 0, {"a open?", "b open?", "c open?"}}),
+    [](const testing::TestParamInfo<FanOutCase>& info) { return info.param.name; });
+
+TEST_F(ManagerFanOut, APlayerClosedAtThePauseAndOpenAtTheResumeGetsOnlyTheResume) {
+    s_players[0]->open = true;
+    s_players[1]->open = false;
+    s_players[2]->open = true;
+    s_manager->pauseMedia(0);
+    s_players[1]->open = true;
+    s_manager->playMedia(0);
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("a open?", "a pause 0", "b open?", "c open?", "c pause 0", //
+                            "a open?", "a play 0", "b open?", "b play 0", "c open?", "c play 0"));
+}
+
+// --- No players ---------------------------------------------------------------
+
+TEST(ManagerWithoutPlayers, RequestsWriteOnlyTheirStartLine) {
+    auto log = CLogManager::inMemory();
+    scriptPlayers({});
+    auto manager = CMediaPlayerManager::getInstance(log);
+    log->takeRecords();
+    manager->pauseMedia(0);
+    manager->playMedia(1);
+    EXPECT_THAT(messagesOf(log->takeRecords()),
+                ElementsAre("Pause media - start", "Play media - start"));
+}
+
+// --- End of the connection ----------------------------------------------------
+
+TEST(ManagerEndConnection, DeletesEachPlayerOnceAndNothingReachesThemAfterwards) {
+    auto log = CLogManager::inMemory();
+    scriptPlayers({"a", "b"});
+    auto manager = CMediaPlayerManager::getInstance(log);
+    log->takeRecords();
+    takeJournal();
+
+    manager->endConnectionWithMediaPlayers();
+    EXPECT_THAT(takeJournal(), ElementsAre("a deleted", "b deleted"));
+    EXPECT_THAT(log->takeRecords(), IsEmpty());
+
+    manager->pauseMedia(0);
+    manager->playMedia(0);
+    manager->endConnectionWithMediaPlayers();
+    EXPECT_THAT(takeJournal(), IsEmpty()) << "a destroyed player was reached";
+    EXPECT_THAT(messagesOf(log->takeRecords()),
+                ElementsAre("Pause media - start", "Play media - start"));
+
+    EXPECT_EQ(CMediaPlayerManager::getInstance(log).get(), manager.get());
+    EXPECT_EQ(registrations(), 1) << "players are registered only when the manager is created";
+    EXPECT_THAT(log->takeRecords(), IsEmpty());
+}
+
+// --- No log manager -----------------------------------------------------------
+
+TEST(ManagerWithoutLog, WritesNothingAnywhereAndStillServesThePlayers) {
+    scriptPlayers({"a"});
+    auto manager = CMediaPlayerManager::getInstance(nullptr);
+    auto laterLog = CLogManager::inMemory();
+    ASSERT_EQ(CMediaPlayerManager::getInstance(laterLog).get(), manager.get());
+    manager->pauseMedia(0);
+    manager->playMedia(0);
+    manager->endConnectionWithMediaPlayers();
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("a open?", "a pause 0", "a open?", "a play 0", "a deleted"));
+    EXPECT_THAT(laterLog->takeRecords(), IsEmpty());
+}
+
+} // namespace

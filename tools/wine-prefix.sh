@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# wine-prefix.sh start PREFIX: creates the prefix on first use (headless: the
+#   null graphics driver), then keeps one wineserver running for the programs
+#   that follow, so that they all share one set of processes and windows.
+# wine-prefix.sh stop PREFIX: ends every program left in the prefix and its
+#   wineserver.
+set -euo pipefail
+action=${1:?usage: wine-prefix.sh start|stop PREFIX}
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "${2:?usage: wine-prefix.sh start|stop PREFIX}"
+
+case "$action" in
+start)
+  if [ ! -e "$WINEPREFIX/.vexlo-ready" ]; then
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    # The desktop chose its graphics driver when it started: restart it.
+    wineserver -k || true
+    wineserver -w
+    touch "$WINEPREFIX/.vexlo-ready"
+  fi
+  # Detached from our output, as are the prefix's own services that wineboot
+  # starts, or whoever reads that output would wait for them to end.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot </dev/null >/dev/null 2>&1
+  ;;
+stop)
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  ;;
+*)
+  echo "wine-prefix.sh: unknown action '$action' (start or stop)" >&2
+  exit 2
+  ;;
+esac
