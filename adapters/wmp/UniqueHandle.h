@@ -49,6 +49,7 @@ public:
 
     // For CreateProcessW to fill in; call once, on an empty owner.
     PROCESS_INFORMATION* receive() { return &m_information; }
+    DWORD processId() const { return m_information.dwProcessId; }
 
     ~ProcessInformation() {
         UniqueHandle thread(m_information.hThread);

@@ -1,0 +1,66 @@
+#include "Processes.h"
+
+#include <psapi.h>
+
+#include "UniqueHandle.h"
+
+using MediaPlayerAdapter::ProcessInformation;
+using MediaPlayerAdapter::UniqueHandle;
+
+namespace testsupport {
+
+std::vector<DWORD> processesNamed(const std::wstring& name) {
+    std::vector<DWORD> ids(4096);
+    DWORD bytes = 0;
+    K32EnumProcesses(ids.data(), ids.size() * sizeof(DWORD), &bytes);
+    ids.resize(bytes / sizeof(DWORD));
+    std::vector<DWORD> named;
+    for (const DWORD id : ids) {
+        UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
+        wchar_t base[MAX_PATH + 1] = {};
+        if (process && K32GetModuleBaseNameW(process.get(), nullptr, base, MAX_PATH) &&
+            name == base)
+            named.push_back(id);
+    }
+    return named;
+}
+
+int endProcessesNamed(const std::wstring& name) {
+    const std::vector<DWORD> ids = processesNamed(name);
+    for (const DWORD id : ids) {
+        UniqueHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id));
+        if (process && TerminateProcess(process.get(), 1))
+            WaitForSingleObject(process.get(), 10000); // generous: a loaded machine
+    }
+    return ids.size();
+}
+
+DWORD startProgram(const std::wstring& path) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    ProcessInformation started;
+    if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, started.receive()))
+        return 0;
+    return started.processId();
+}
+
+std::wstring programFolder() {
+    wchar_t path[MAX_PATH + 1] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.substr(0, folder.find_last_of(L'\\'));
+}
+
+HWND waitForWindow(const std::wstring& title, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (const HWND window = FindWindowW(nullptr, title.c_str()))
+            return window;
+        if (GetTickCount() - start > timeoutMs)
+            return nullptr;
+        Sleep(10);
+    }
+}
+
+} // namespace testsupport

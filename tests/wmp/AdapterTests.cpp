@@ -1,0 +1,66 @@
+// The adapter's open test, its one instance and its destruction.
+
+#include "AdapterFixture.h"
+#include "TestWindow.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct OpenCase {
+    const char* name;
+    const wchar_t* className;
+    const wchar_t* title;
+    bool open;
+};
+
+class OpenTest : public AdapterTest, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenTest, JudgesThePlayerByClassAndTitle) {
+    const OpenCase& c = GetParam();
+    EXPECT_FALSE(m_adapter->isMediaPlayerOpen());
+    TestWindow window(c.className, c.title);
+    ASSERT_NE(window.handle(), nullptr);
+    EXPECT_EQ(m_adapter->isMediaPlayerOpen(), c.open);
+    window.close();
+    EXPECT_FALSE(m_adapter->isMediaPlayerOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, OpenTest,
+    testing::Values(OpenCase{"ThePlayer", L"WMPlayerApp", L"Windows Media Player", true},
+                    OpenCase{"OtherTitle", L"WMPlayerApp", L"Windows Media Player - Song", false},
+                    OpenCase{"EmptyTitle", L"WMPlayerApp", L"", false},
+                    OpenCase{"OtherClass", L"VexloNotThePlayer", L"Windows Media Player", false}),
+    [](const testing::TestParamInfo<OpenCase>& info) { return info.param.name; });
+
+using Adapter = AdapterTest;
+
+TEST_F(Adapter, APauseWhileThePlayerIsClosedStartsNothing) {
+    m_adapter->pauseMedia(0);
+    EXPECT_THAT(logMessages(), testing::IsEmpty());
+    Sleep(300);
+    EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
+}
+
+TEST_F(Adapter, ALaterGetInstanceYieldsTheSameAdapterThatKeepsItsLogManager) {
+    auto other = VexloLogManager::CLogManager::inMemory();
+    EXPECT_EQ(MediaPlayerAdapter::WMPImpl::getInstance(other), m_adapter);
+    EXPECT_EQ(other.use_count(), 1);
+    setExecutablePath(programFolderAnsi() + "\\missing");
+    connect(0);
+    EXPECT_THAT(other->takeRecords(), testing::IsEmpty());
+    EXPECT_EQ(logMessages().size(), 2u);
+}
+
+TEST_F(Adapter, DeletingItThroughTheInterfaceReleasesItsLogManager) {
+    EXPECT_EQ(m_log.use_count(), 2);
+    delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(m_adapter);
+    EXPECT_EQ(m_log.use_count(), 1);
+    EXPECT_THAT(m_log->takeRecords(), testing::IsEmpty());
+    // The next getInstance creates a fresh adapter, never the deleted one.
+    m_adapter = MediaPlayerAdapter::WMPImpl::getInstance(m_log);
+    EXPECT_EQ(logMessages(), std::vector<std::string>{"In Constructor"});
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+// The manager with the real adapter: a player closed during a call. The
+// manager is one per process, so this suite runs in a process of its own.
+
+#include "AdapterFixture.h"
+#include "CMediaPlayerManager.h"
+#include "TestWindow.h"
+
+using namespace testsupport;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(ManagerWithAdapter, APlayerClosedDuringACallKeepsThePauseUntilTheNextResume) {
+    RecorderLog recorder;
+    auto log = VexloLogManager::CLogManager::inMemory();
+    auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
+    auto player = std::make_unique<TestWindow>(L"WMPlayerApp", L"Windows Media Player");
+
+    manager->pauseMedia(0);
+    ASSERT_THAT(recorder.waitForMessages(1, 3000), ElementsAre("1126 0 0"));
+
+    player.reset(); // closed during the call: the resume is not forwarded
+    manager->playMedia(0);
+    EXPECT_TRUE(MediaPlayerAdapter::WMPImplTestAccess::mediaPausedByUs());
+
+    player = std::make_unique<TestWindow>(L"WMPlayerApp", L"Windows Media Player");
+    manager->pauseMedia(0); // still paused by us: nothing posted
+    manager->playMedia(0);
+    EXPECT_THAT(recorder.waitForMessages(3, 3000), ElementsAre("1126 0 0", "1125 0 0"));
+    EXPECT_FALSE(MediaPlayerAdapter::WMPImplTestAccess::mediaPausedByUs());
+
+    manager->endConnectionWithMediaPlayers();
+    EXPECT_EQ(endProcessesNamed(kRemotingName), 1);
+}
+
+} // namespace
