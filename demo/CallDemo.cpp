@@ -1,31 +1,236 @@
-// A host of the media player manager: what the library logs for a call's
-// pause and resume.
+// call_demo.exe: a host of the media player manager going through calls with
+// the stand-in media player open, printing a timeline of what the host does,
+// what the library logs, and what the player receives. Exits non-zero, saying
+// why, unless the player was paused and then resumed exactly once per call.
 
+#include <windows.h>
+
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "CMediaPlayerManager.h"
-
-using VexloLogManager::CLogManager;
+#include "StandinPlayer.h"
+#include "Timeline.h"
+#include "UniqueHandle.h"
 
 namespace {
-void printLog(CLogManager& log) {
-    for (const auto& record : log.takeRecords())
-        std::printf("    log  %s:%d  %s\n", record.functionName.c_str(), record.line,
-                    record.message.c_str());
+
+struct Options {
+    bool help = false;
+    int isExternal = 0;
+    int calls = 1;
+    int callSeconds = 3;
+};
+
+const char kUsage[] = "usage: call_demo.exe [--external] [--calls N] [--call-seconds S] [--help]\n"
+                      "  --external        start the remoting program from \"External\"\n"
+                      "                    (isExternal 1) instead of \"Media Interface\"\n"
+                      "  --calls N         calls one after another (default 1)\n"
+                      "  --call-seconds S  length of each call (default 3)\n";
+
+int positive(const char* text, const char* option) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value < 1 || value > 1000)
+        throw std::invalid_argument(std::string(option) + " takes a number from 1 to 1000");
+    return value;
 }
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help")
+            options.help = true;
+        else if (option == "--external")
+            options.isExternal = 1;
+        else if (option == "--calls" && i + 1 < argc)
+            options.calls = positive(argv[++i], "--calls");
+        else if (option == "--call-seconds" && i + 1 < argc)
+            options.callSeconds = positive(argv[++i], "--call-seconds");
+        else
+            throw std::invalid_argument("unknown option " + option);
+    }
+    return options;
+}
+
+// The part of a player event a person reads: "APPCOMMAND_MEDIA_PAUSE, now paused".
+std::string describe(const std::string& event) {
+    const size_t name = event.find(' ', event.find(' ') + 1);
+    const size_t state = event.rfind(' ');
+    if (event.compare(0, 6, "ready ") == 0)
+        return "open, " + event.substr(6);
+    if (event.compare(0, 11, "appcommand ") != 0 || name == std::string::npos)
+        return event;
+    return "received " + event.substr(name + 1, state - name - 1) + ", now " +
+           event.substr(state + 1);
+}
+
+// Prints the library's log lines and the player's events as they happen.
+class Watcher {
+public:
+    Watcher(Timeline& timeline, VexloLogManager::CLogManager& log, StandinPlayer& player)
+        : m_timeline(timeline), m_log(log), m_player(player), m_thread([this] { run(); }) {}
+    ~Watcher() {
+        m_stop = true;
+        m_thread.join();
+    }
+    // The player's events so far, and forgets them.
+    std::vector<std::string> takeEvents() {
+        std::lock_guard<std::mutex> hold(m_lock);
+        std::vector<std::string> taken;
+        taken.swap(m_events);
+        return taken;
+    }
+    // Waits up to timeoutMs for the player to have received `count` events.
+    void waitForEvents(size_t count, DWORD timeoutMs) {
+        for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
+            {
+                std::lock_guard<std::mutex> hold(m_lock);
+                if (m_events.size() >= count)
+                    return;
+            }
+            Sleep(20);
+        }
+    }
+
+    // Prints what has happened so far; the host calls it when a request returns.
+    void drain() {
+        std::lock_guard<std::mutex> draining(m_drainLock);
+        for (const auto& record : m_log.takeRecords())
+            m_timeline.print("log", record.functionName + ":" + std::to_string(record.line) + "  " +
+                                        record.message);
+        for (const std::string& event : m_player.newEvents()) {
+            m_timeline.print("player", describe(event));
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_events.push_back(event);
+        }
+    }
+
+private:
+    void run() {
+        while (!m_stop) {
+            drain();
+            Sleep(10);
+        }
+        drain();
+    }
+
+    Timeline& m_timeline;
+    VexloLogManager::CLogManager& m_log;
+    StandinPlayer& m_player;
+    std::mutex m_drainLock;
+    std::mutex m_lock;
+    std::vector<std::string> m_events;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+bool isCommand(const std::string& event, int command) {
+    return event.compare(0, 11, "appcommand ") == 0 && std::atoi(event.c_str() + 11) == command;
+}
+
+// Ends the remoting program that the library started, as a user's session
+// end would: it closes its window and exits.
+void endRemotingProgram(Timeline& timeline) {
+    const HWND window = FindWindowW(nullptr, L"Zovozaze Rozo ZUR");
+    if (!window)
+        return;
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    MediaPlayerAdapter::UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    const bool ended = process && WaitForSingleObject(process.get(), 10000) == WAIT_OBJECT_0;
+    timeline.print("host", ended ? "the remoting program has ended"
+                                 : "the remoting program did not end in 10 s");
+}
+
+int runCalls(const Options& options) {
+    std::printf("%d call(s) with the stand-in media player open; the remoting program is "
+                "started from \"%s\".\n\n",
+                options.calls, options.isExternal ? "External" : "Media Interface");
+    Timeline timeline;
+    timeline.print("host", "starting the stand-in media player (playing)");
+    auto player = std::make_unique<StandinPlayer>();
+    auto log = VexloLogManager::CLogManager::inMemory();
+    std::vector<std::string> faults;
+    {
+        Watcher watcher(timeline, *log, *player);
+        watcher.waitForEvents(1, 5000);
+        watcher.takeEvents();
+
+        timeline.print("host", "getInstance(log manager)");
+        auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
+        watcher.drain();
+        const std::string argument = "(" + std::to_string(options.isExternal) + ")";
+        for (int call = 1; call <= options.calls; ++call) {
+            const std::string name = "call " + std::to_string(call);
+            timeline.print("host", name + " starts: pauseMedia" + argument);
+            DWORD start = GetTickCount();
+            manager->pauseMedia(options.isExternal);
+            watcher.drain();
+            timeline.print("host", "pauseMedia returned after " +
+                                       std::to_string(GetTickCount() - start) + " ms");
+            timeline.print("host",
+                           name + " in progress for " + std::to_string(options.callSeconds) + " s");
+            Sleep(options.callSeconds * 1000);
+            const std::vector<std::string> atPause = watcher.takeEvents();
+            if (atPause.size() != 1 || !isCommand(atPause[0], APPCOMMAND_MEDIA_PAUSE))
+                faults.push_back(name + ": the player received " + std::to_string(atPause.size()) +
+                                 " command(s) at the pause instead of one pause");
+
+            timeline.print("host", name + " ends: playMedia" + argument);
+            start = GetTickCount();
+            manager->playMedia(options.isExternal);
+            watcher.drain();
+            timeline.print("host", "playMedia returned after " +
+                                       std::to_string(GetTickCount() - start) + " ms");
+            watcher.waitForEvents(1, 3000);
+            Sleep(500); // anything more would arrive by now
+            const std::vector<std::string> atResume = watcher.takeEvents();
+            if (atResume.size() != 1 || !isCommand(atResume[0], APPCOMMAND_MEDIA_PLAY))
+                faults.push_back(name + ": the player received " + std::to_string(atResume.size()) +
+                                 " command(s) at the resume instead of one play");
+        }
+        timeline.print("host", "endConnectionWithMediaPlayers()");
+        manager->endConnectionWithMediaPlayers();
+    }
+    player.reset();
+    timeline.print("host", "the stand-in player has closed");
+    endRemotingProgram(timeline);
+
+    if (!faults.empty()) {
+        for (const std::string& fault : faults)
+            std::fprintf(stderr, "call_demo: %s\n", fault.c_str());
+        return 1;
+    }
+    std::printf("\nThe player was paused and resumed exactly once in each of %d call(s).\n",
+                options.calls);
+    return 0;
+}
+
 } // namespace
 
-int main() {
-    auto log = CLogManager::inMemory();
-    auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
-    std::printf("getInstance\n");
-    printLog(*log);
-    std::printf("call starts: pauseMedia(0)\n");
-    manager->pauseMedia(0);
-    printLog(*log);
-    std::printf("call ends: playMedia(0)\n");
-    manager->playMedia(0);
-    printLog(*log);
-    manager->endConnectionWithMediaPlayers();
-    return 0;
+int main(int argc, char** argv) {
+    try {
+        const Options options = parse(argc, argv);
+        if (options.help) {
+            std::printf("%s", kUsage);
+            return 0;
+        }
+        return runCalls(options);
+    } catch (const std::invalid_argument& error) {
+        std::fprintf(stderr, "call_demo: %s\n%s", error.what(), kUsage);
+        return 2;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "call_demo: %s\n", error.what());
+        return 1;
+    }
 }

@@ -1,0 +1,197 @@
+// The library, the shipped remoting program and the stand-in media player
+// together, as a host runs them.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "CMediaPlayerManager.h"
+#include "Processes.h"
+#include "StandinPlayer.h"
+#include "UniqueHandle.h"
+
+using namespace testsupport;
+using MediaPlayerAdapter::UniqueHandle;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const wchar_t kRemotingName[] = L"ZovozazeRozoZUR.exe";
+const wchar_t kRemotingTitle[] = L"Zovozaze Rozo ZUR";
+const DWORD kGenerousMs = 10000; // a start or an exit under Wine on a loaded machine
+const DWORD kQuietMs = 500;      // long enough for anything posted to arrive
+
+const char kPause[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
+const char kPlay[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
+
+// The player's events, waiting until `count` have arrived, then for kQuietMs
+// more so that any extra one shows.
+std::vector<std::string> eventsOf(StandinPlayer& player, size_t count) {
+    std::vector<std::string> events;
+    for (DWORD waited = 0; events.size() < count && waited < kGenerousMs; waited += 20) {
+        Sleep(20);
+        for (const std::string& event : player.newEvents())
+            events.push_back(event);
+    }
+    Sleep(kQuietMs);
+    for (const std::string& event : player.newEvents())
+        events.push_back(event);
+    return events;
+}
+
+class RemotingProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        endProcessesNamed(kRemotingName);
+        m_player = std::make_unique<StandinPlayer>();
+        eventsOf(*m_player, 1); // its "ready" line
+    }
+    void TearDown() override {
+        m_player.reset();
+        endProcessesNamed(kRemotingName);
+        EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());
+        EXPECT_THAT(processesNamed(L"standin_player.exe"), IsEmpty());
+    }
+
+    // Starts the shipped remoting program from "Media Interface" and waits
+    // for its window; yields a handle to wait for its exit.
+    UniqueHandle startRemoting() {
+        const DWORD id = startProgram(programFolder() + L"\\Media Interface\\" + kRemotingName);
+        EXPECT_NE(id, 0u);
+        UniqueHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, id));
+        m_remoting = waitForWindow(kRemotingTitle, kGenerousMs);
+        EXPECT_NE(m_remoting, nullptr);
+        return process;
+    }
+
+    std::unique_ptr<StandinPlayer> m_player;
+    HWND m_remoting = nullptr;
+};
+
+TEST_F(RemotingProgram, PassesPauseAndPlayOnAsTheirMediaKeysOnceEach) {
+    startRemoting();
+    PostMessageA(m_remoting, WM_USER + 102, 0, 0);
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
+    PostMessageA(m_remoting, WM_USER + 101, 0, 0);
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));
+}
+
+TEST_F(RemotingProgram, IgnoresEveryOtherMessage) {
+    UniqueHandle process = startRemoting();
+    for (const UINT message : {WM_USER + 100u, WM_USER + 103u, WM_USER + 0u, WM_USER + 1000u,
+                               0x8000u, 0xC000u, UINT(WM_NULL)}) {
+        SCOPED_TRACE(message);
+        PostMessageA(m_remoting, message, 0, 0);
+        PostMessageA(m_remoting, message, 1, 2);
+    }
+    EXPECT_THAT(eventsOf(*m_player, 1), IsEmpty());
+    EXPECT_EQ(WaitForSingleObject(process.get(), 0), DWORD(WAIT_TIMEOUT)) << "it ended";
+}
+
+TEST_F(RemotingProgram, WithNoPlayerOpenDeliversNothingAndStaysUp) {
+    UniqueHandle process = startRemoting();
+    m_player.reset();
+    PostMessageA(m_remoting, WM_USER + 102, 0, 0);
+    PostMessageA(m_remoting, WM_USER + 101, 0, 0);
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(
+        SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result));
+    EXPECT_EQ(WaitForSingleObject(process.get(), kQuietMs), DWORD(WAIT_TIMEOUT));
+    m_player = std::make_unique<StandinPlayer>();
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre("ready playing"));
+}
+
+TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
+    m_player.reset();
+    UniqueHandle release(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    UniqueHandle created(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    // A player window whose thread stops answering once the window exists.
+    std::thread hung([&] {
+        WNDCLASSW windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"WMPlayerApp";
+        RegisterClassW(&windowClass);
+        const HWND window =
+            CreateWindowW(L"WMPlayerApp", L"Windows Media Player", WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                          100, nullptr, nullptr, windowClass.hInstance, nullptr);
+        SetEvent(created.get());
+        WaitForSingleObject(release.get(), INFINITE);
+        DestroyWindow(window);
+        UnregisterClassW(L"WMPlayerApp", windowClass.hInstance);
+    });
+    WaitForSingleObject(created.get(), kGenerousMs);
+    startRemoting();
+    for (int i = 0; i < 20; ++i) {
+        PostMessageA(m_remoting, WM_USER + 102, 0, 0);
+        PostMessageA(m_remoting, WM_USER + 101, 0, 0);
+    }
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(
+        SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result))
+        << "the remoting program stopped answering";
+    SetEvent(release.get());
+    hung.join();
+}
+
+struct EndingCase {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+class RemotingProgramEnds : public RemotingProgram,
+                            public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(RemotingProgramEnds, CleanlyOn) {
+    UniqueHandle process = startRemoting();
+    if (GetParam().message == WM_ENDSESSION) {
+        DWORD_PTR mayEnd = 0;
+        ASSERT_TRUE(SendMessageTimeoutW(m_remoting, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG,
+                                        kGenerousMs, &mayEnd));
+        EXPECT_EQ(mayEnd, TRUE);
+        SendMessageTimeoutW(m_remoting, WM_ENDSESSION, GetParam().wParam, 0, SMTO_ABORTIFHUNG,
+                            kGenerousMs, &mayEnd);
+    } else {
+        PostMessageW(m_remoting, GetParam().message, GetParam().wParam, 0);
+    }
+    ASSERT_EQ(WaitForSingleObject(process.get(), kGenerousMs), DWORD(WAIT_OBJECT_0));
+    DWORD code = 1;
+    GetExitCodeProcess(process.get(), &code);
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(FindWindowW(nullptr, kRemotingTitle), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, RemotingProgramEnds,
+                         testing::Values(EndingCase{"Close", WM_CLOSE, 0},
+                                         EndingCase{"EndOfSession", WM_ENDSESSION, TRUE}),
+                         [](const testing::TestParamInfo<EndingCase>& info) {
+                             return info.param.name;
+                         });
+
+// The library starts the remoting program; it must show its window within the
+// attempt that started it.
+TEST_F(RemotingProgram, ThroughTheLibraryACallPausesAndResumesThePlayer) {
+    auto log = VexloLogManager::CLogManager::inMemory();
+    auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
+    log->takeRecords();
+    manager->pauseMedia(0);
+    std::vector<std::string> lines;
+    for (const auto& record : log->takeRecords())
+        lines.push_back(record.message);
+    EXPECT_THAT(lines, ElementsAre("Pause media - start", testing::StartsWith("filepath : "),
+                                   "Zovozaze rozo ZUR process is started",
+                                   "Message to media player for pausing media"));
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
+    manager->playMedia(0);
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));
+    EXPECT_THAT(processesNamed(kRemotingName), testing::SizeIs(1));
+    manager->endConnectionWithMediaPlayers();
+}
+
+} // namespace
