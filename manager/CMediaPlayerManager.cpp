@@ -1,5 +1,8 @@
 #include "CMediaPlayerManager.h"
 
+// The texts that every module of the SDK carries.
+#include "SdkConstants.h"
+
 #include <mutex>
 
 #include "IMediaPlayerFunctions.h"

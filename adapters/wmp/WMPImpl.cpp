@@ -1,5 +1,8 @@
 #include "WMPImpl.h"
 
+// The texts that every module of the SDK carries.
+#include "SdkConstants.h"
+
 #include "SystemCalls.h"
 
 namespace MediaPlayerAdapter {

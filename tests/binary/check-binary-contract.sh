@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# check-binary-contract.sh DLL EXPECTED_EXPORTS ALLOWED_IMPORTS
+# Reads the DLL's export and import tables and its list of static
+# constructors, and compares them with what the SDK promises.
+set -uo pipefail
+dll=$1 expected=$2 allowed=$3
+objdump=i686-w64-mingw32-objdump
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+listed() { grep -v -e '^\s*#' -e '^\s*$' "$1"; }
+
+headers=$("$objdump" -p "$dll") || { echo "FAILED: cannot read $dll"; exit 1; }
+
+# Exports: the names in the name pointer table, demangled.
+actual_exports=$(printf '%s\n' "$headers" |
+  sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+  sed -n 's/^\s*\[ *[0-9]*\] //p' | i686-w64-mingw32-c++filt -n | sort)
+if [ -z "$actual_exports" ]; then
+  fail "no exported names read from $dll"
+elif ! diff_out=$(diff <(listed "$expected" | sort) <(printf '%s\n' "$actual_exports")); then
+  fail "exports differ from $expected (< expected, > built):"
+  printf '%s\n' "$diff_out"
+fi
+
+# Imports: every module named is allowed, and the SDK's two are there.
+actual_imports=$(printf '%s\n' "$headers" | sed -n 's/^\s*DLL Name: //p')
+[ -n "$actual_imports" ] || fail "no imported modules read from $dll"
+for module in $actual_imports; do
+  listed "$allowed" | grep -qixF "$module" || fail "imports from $module, not in $allowed"
+done
+for module in VexloLogManager.dll CommonUtilities.dll; do
+  printf '%s\n' "$actual_imports" | grep -qixF "$module" || fail "does not import from $module"
+done
+
+# Static construction: the adapter's source file's constants are constructed
+# before the manager's, whose last step registers the release of the manager's
+# instance, so unloading releases the instance first, then the manager's
+# constants, then the adapter's. The runtime calls the constructor list from
+# its end to its start.
+symbols=$(i686-w64-mingw32-nm "$dll")
+address_of() { printf '%s\n' "$symbols" | awk -v name="$1" '$3 ~ name { print $1; exit }'; }
+list=$(address_of '^___CTOR_LIST__$')
+adapter=$(address_of '^__GLOBAL__sub_I_.*MediaPlayerAdapter7WMPImpl')
+manager=$(address_of '^__GLOBAL__sub_I_.*VexloMediaPlayerManager19CMediaPlayerManager')
+if [ -z "$list" ] || [ -z "$adapter" ] || [ -z "$manager" ]; then
+  fail "constructor list or the constructors of the adapter and manager files not found"
+else
+  words=$("$objdump" -s --start-address=0x$list --stop-address=$(printf '0x%x' $((0x$list + 64))) "$dll" |
+    awk '/^ [0-9a-f]+ /{ for (i = 2; i <= 5; i++) print $i }')
+  position() { # index of the little-endian word holding address $1
+    local target=${1,,} index=0 word
+    for word in $words; do
+      [ "${word:6:2}${word:4:2}${word:2:2}${word:0:2}" = "$target" ] && { echo $index; return; }
+      index=$((index + 1))
+    done
+  }
+  a=$(position "$adapter") m=$(position "$manager")
+  if [ -z "$a" ] || [ -z "$m" ]; then
+    fail "the adapter's or the manager's constructor is not in the constructor list"
+  elif [ "$a" -le "$m" ]; then
+    fail "the manager file's constants would be constructed before the adapter file's"
+  fi
+fi
+
+[ $failed -eq 0 ] && echo "binary contract of $(basename "$dll"): exports, imports and construction order as expected"
+exit $failed

@@ -1,0 +1,109 @@
+// A host that loads the library with LoadLibrary, uses it through the
+// exported names, releases its handles and frees it, twice in one process.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "CMediaPlayerManager.h"
+#include "HandleCount.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using VexloLogManager::CLogManager;
+using VexloMediaPlayerManager::CMediaPlayerManager;
+
+namespace {
+
+// The exported operations, found by name.
+struct Library {
+    using GetInstance = std::shared_ptr<CMediaPlayerManager> (*)(std::shared_ptr<CLogManager>);
+    using Request = void(__attribute__((thiscall)) *)(CMediaPlayerManager*, int);
+    using End = void(__attribute__((thiscall)) *)(CMediaPlayerManager*);
+
+    explicit Library(HMODULE module)
+        : getInstance(find<GetInstance>(
+              module, "_ZN23VexloMediaPlayerManager19CMediaPlayerManager11getInstanceESt10"
+                      "shared_ptrIN15VexloLogManager11CLogManagerEE")),
+          pauseMedia(find<Request>(
+              module, "_ZN23VexloMediaPlayerManager19CMediaPlayerManager10pauseMediaEi")),
+          playMedia(find<Request>(module,
+                                  "_ZN23VexloMediaPlayerManager19CMediaPlayerManager9playMediaEi")),
+          endConnection(find<End>(module, "_ZN23VexloMediaPlayerManager19CMediaPlayerManager"
+                                          "29endConnectionWithMediaPlayersEv")) {}
+
+    template <typename Function> static Function find(HMODULE module, const char* name) {
+        const FARPROC found = GetProcAddress(module, name);
+        EXPECT_NE(found, nullptr) << name;
+        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
+    }
+
+    GetInstance getInstance;
+    Request pauseMedia;
+    Request playMedia;
+    End endConnection;
+};
+
+std::vector<std::string> messagesOf(CLogManager& log) {
+    std::vector<std::string> messages;
+    for (const auto& record : log.takeRecords())
+        messages.push_back(record.message);
+    return messages;
+}
+
+// One load, use and unload. With endConnection the adapter goes before the
+// unload; without, it outlives the library, as a host that never ends the
+// connection leaves it.
+void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
+                  bool endConnection) {
+    const HMODULE module = LoadLibraryW(L"VexloMediaPlayerManager.dll");
+    ASSERT_NE(module, nullptr);
+    const long held = handle.use_count();
+    {
+        const Library library(module);
+        ASSERT_TRUE(library.getInstance && library.pauseMedia && library.playMedia &&
+                    library.endConnection);
+        std::shared_ptr<CMediaPlayerManager> manager = library.getInstance(handle);
+        EXPECT_THAT(messagesOf(log), ElementsAre("In Constructor", "In Constructor"));
+        library.pauseMedia(manager.get(), 0); // no player is open
+        library.playMedia(manager.get(), 0);
+        EXPECT_THAT(messagesOf(log), ElementsAre("Pause media - start", "Play media - start"));
+        EXPECT_EQ(handle.use_count(), held + 2) << "the manager and the adapter hold the log";
+        if (endConnection)
+            library.endConnection(manager.get());
+    } // the host's handle is released before the library is freed
+    ASSERT_TRUE(FreeLibrary(module));
+    EXPECT_EQ(GetModuleHandleW(L"VexloMediaPlayerManager.dll"), nullptr) << "still loaded";
+    EXPECT_THAT(messagesOf(log), IsEmpty()) << "the unload wrote a line";
+    // The unload destroyed the manager; the adapter holds on unless it was ended.
+    EXPECT_EQ(handle.use_count(), held + (endConnection ? 0 : 1));
+}
+
+TEST(Unload, TwiceInOneProcessDestroysTheManagerWithoutALineAndLeaksNoHandle) {
+    auto log = CLogManager::inMemory();
+    ASSERT_EQ(GetModuleHandleW(L"VexloMediaPlayerManager.dll"), nullptr);
+    // A first round lets the host make its one-time handles: the window
+    // station and desktop, and the thread handle that a first SCOPED_TRACE keeps.
+    {
+        SCOPED_TRACE("first round");
+        useAndUnload(*log, log, true);
+    }
+    const long handlesBefore = testsupport::processHandleCount();
+    ASSERT_GT(handlesBefore, 0);
+    for (const bool endConnection : {true, false}) {
+        SCOPED_TRACE(endConnection ? "connection ended" : "connection left open");
+        useAndUnload(*log, log, endConnection);
+    }
+    EXPECT_EQ(testsupport::processHandleCount(), handlesBefore);
+}
+
+TEST(Unload, TheHandleCountSeesALeakedHandle) {
+    const long before = testsupport::processHandleCount();
+    const HANDLE leaked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    EXPECT_EQ(testsupport::processHandleCount(), before + 1);
+    CloseHandle(leaked);
+    EXPECT_EQ(testsupport::processHandleCount(), before);
+}
+
+} // namespace
