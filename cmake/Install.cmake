@@ -1,0 +1,33 @@
+# The SDK as a host developer installs it:
+#   bin/      our DLLs, the MinGW runtime they need, and the remoting program
+#             in "Media Interface" and "External": lay it beside the host
+#   include/  the manager, the log manager and the SDK's shared declarations
+#   lib/      import libraries and the CMake package VexloMediaPlayerManager
+include(CMakePackageConfigHelpers)
+
+install(TARGETS VexloMediaPlayerManager VexloLogManager CommonUtilities
+        EXPORT VexloMediaPlayerManagerTargets
+        RUNTIME DESTINATION bin
+        ARCHIVE DESTINATION lib)
+install(FILES ${VEXLO_MINGW_RUNTIME_DLLS} DESTINATION bin)
+foreach(subfolder "Media Interface" "External")
+  install(PROGRAMS $<TARGET_FILE:remoting> DESTINATION "bin/${subfolder}")
+endforeach()
+install(FILES manager/CMediaPlayerManager.h
+              sdk/logmanager/include/CLogManager.h
+              interfaces/CommonUtilities.h
+              interfaces/IHSInterface.h
+              interfaces/SdkConstants.h
+        DESTINATION include)
+
+set(package_dir lib/cmake/VexloMediaPlayerManager)
+install(EXPORT VexloMediaPlayerManagerTargets NAMESPACE VexloMediaPlayerManager::
+        DESTINATION ${package_dir})
+configure_package_config_file(cmake/VexloMediaPlayerManagerConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/VexloMediaPlayerManagerConfig.cmake
+  INSTALL_DESTINATION ${package_dir})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/VexloMediaPlayerManagerConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/VexloMediaPlayerManagerConfig.cmake
+              ${CMAKE_BINARY_DIR}/VexloMediaPlayerManagerConfigVersion.cmake
+        DESTINATION ${package_dir})

@@ -1,0 +1,70 @@
+// The version resources of the shipped binaries, read back as Windows reads them.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Processes.h"
+
+namespace {
+
+struct Shipped {
+    const wchar_t* path; // under bin/
+    const wchar_t* originalName;
+};
+
+class VersionResource : public testing::TestWithParam<Shipped> {};
+
+std::wstring text(const std::vector<BYTE>& block, const std::wstring& name) {
+    void* value = nullptr;
+    UINT length = 0;
+    const std::wstring query = L"\\StringFileInfo\\040904B0\\" + name;
+    if (!VerQueryValueW(block.data(), query.c_str(), &value, &length) || length == 0)
+        return std::wstring();
+    return std::wstring(static_cast<const wchar_t*>(value));
+}
+
+TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
+    const std::wstring path = testsupport::programFolder() + L"\\" + GetParam().path;
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+    ASSERT_GT(size, 0u) << "no version resource";
+    std::vector<BYTE> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, block.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const std::wstring version(VEXLO_VERSION, VEXLO_VERSION + strlen(VEXLO_VERSION));
+    const std::wstring fixedVersion = std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
+                                      std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
+                                      std::to_wstring(HIWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(fixedVersion, version);
+    EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+    EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
+    EXPECT_EQ(text(block, L"FileVersion"), version);
+    EXPECT_EQ(text(block, L"ProductVersion"), version);
+    EXPECT_EQ(text(block, L"OriginalFilename"), GetParam().originalName);
+    EXPECT_FALSE(text(block, L"FileDescription").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Binaries, VersionResource,
+    testing::Values(Shipped{L"VexloMediaPlayerManager.dll", L"VexloMediaPlayerManager.dll"},
+                    Shipped{L"VexloLogManager.dll", L"VexloLogManager.dll"},
+                    Shipped{L"CommonUtilities.dll", L"CommonUtilities.dll"},
+                    Shipped{L"Media Interface\\ZovozazeRozoZUR.exe", L"ZovozazeRozoZUR.exe"},
+                    Shipped{L"External\\ZovozazeRozoZUR.exe", L"ZovozazeRozoZUR.exe"},
+                    Shipped{L"standin_player.exe", L"standin_player.exe"},
+                    Shipped{L"call_demo.exe", L"call_demo.exe"}),
+    [](const testing::TestParamInfo<Shipped>& info) {
+        std::string name;
+        for (const wchar_t* c = info.param.originalName; *c && *c != L'.'; ++c)
+            name += char(*c);
+        return name + "_" + std::to_string(info.index);
+    });
+
+} // namespace
