@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "HandleCount.h"
+#include "ProcessCounters.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -1,6 +1,8 @@
-#include "HandleCount.h"
+#include "ProcessCounters.h"
 
 #include <windows.h>
+
+#include <psapi.h>
 
 #include <algorithm>
 #include <vector>
@@ -55,6 +57,14 @@ long processHandleCount() {
             ++count;
     }
     return count;
+}
+
+size_t processPrivateBytes() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    // The commit charge: PrivateUsage on Windows, which Wine leaves at 0.
+    return counters.PagefileUsage;
 }
 
 } // namespace testsupport

@@ -1,0 +1,252 @@
+// soak.exe: a long run of calls through the real library, with the shipped
+// remoting program and the stand-in player, mixed with faults: the remoting
+// program killed during a call, the player closed or opened during a call,
+// odd isExternal values and four threads calling at once. Prints what it ran
+// and exits non-zero when a message was lost or doubled, pause and play did
+// not alternate, or handles or memory grew.
+//
+//   soak.exe [--seconds N]   (default 180)
+
+#include <windows.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CMediaPlayerManager.h"
+#include "ProcessCounters.h"
+#include "Processes.h"
+#include "StandinPlayer.h"
+
+namespace {
+
+const wchar_t kRemoting[] = L"ZovozazeRozoZUR.exe";
+const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
+
+class Soak {
+public:
+    Soak()
+        : m_log(VexloLogManager::CLogManager::inMemory()),
+          m_manager(VexloMediaPlayerManager::CMediaPlayerManager::getInstance(m_log)),
+          m_player(new StandinPlayer) {
+        collect();
+    }
+
+    void run(DWORD seconds) {
+        // One round of every kind first: the remoting program's first start and
+        // the host's one-time handles (its first thread's among them) come
+        // before the counts taken at the start.
+        std::mt19937 random(GetTickCount());
+        for (int kind = 0; kind < kKinds; ++kind)
+            cycle(kind, random);
+        m_faults.clear();
+        m_handlesAtStart = testsupport::processHandleCount();
+        m_memoryAtStart = testsupport::processPrivateBytes();
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < seconds * 1000) {
+            cycle(random() % kKinds, random);
+            ++m_cycles;
+        }
+        collect();
+    }
+
+    int report() {
+        const long handlesAtEnd = testsupport::processHandleCount();
+        const size_t memoryAtEnd = testsupport::processPrivateBytes();
+        std::printf("cycles run           %d\n", m_cycles);
+        std::printf("faults injected and survived:\n");
+        for (const auto& fault : m_faults)
+            std::printf("  %-30s %d\n", fault.first.c_str(), fault.second);
+        std::printf("remoting starts      %d\n", m_starts);
+        std::printf("messages sent        %d pause, %d play\n", m_sentPauses, m_sentPlays);
+        std::printf("messages received    %d pause, %d play\n", m_receivedPauses, m_receivedPlays);
+        std::printf("handles              %ld at the start, %ld at the end\n", m_handlesAtStart,
+                    handlesAtEnd);
+        std::printf("private memory       %zu KiB at the start, %zu KiB at the end\n",
+                    m_memoryAtStart / 1024, memoryAtEnd / 1024);
+
+        std::vector<std::string> faults = m_problems;
+        if (m_sentPauses != m_receivedPauses || m_sentPlays != m_receivedPlays)
+            faults.push_back("the player did not receive exactly the messages sent");
+        if (handlesAtEnd > m_handlesAtStart)
+            faults.push_back("the host's handles grew");
+        if (memoryAtEnd > m_memoryAtStart + 1024 * 1024)
+            faults.push_back("the host's private memory grew by more than 1 MiB");
+        for (const std::string& fault : faults)
+            std::fprintf(stderr, "soak: %s\n", fault.c_str());
+        return faults.empty() ? 0 : 1;
+    }
+
+    ~Soak() {
+        m_manager->endConnectionWithMediaPlayers();
+        m_player.reset();
+        testsupport::endProcessesNamed(kRemoting);
+    }
+
+private:
+    static const int kKinds = 6;
+
+    void cycle(int kind, std::mt19937& random) {
+        switch (kind) {
+        case 0:
+            call(0);
+            break;
+        case 1:
+            remotingKilledDuringACall();
+            break;
+        case 2:
+            playerClosedDuringACall();
+            break;
+        case 3:
+            playerOpenedDuringACall();
+            break;
+        case 4: {
+            const int odd[] = {INT_MIN, -1, 1, 2, INT_MAX};
+            call(odd[random() % 5]);
+            ++m_faults["odd isExternal"];
+            break;
+        }
+        default:
+            overlappingCalls(random());
+            break;
+        }
+    }
+
+    // A call: its pause reaches the player before it ends, its resume after.
+    void call(int isExternal) {
+        m_manager->pauseMedia(isExternal);
+        awaitDelivery();
+        m_manager->playMedia(isExternal);
+        awaitDelivery();
+    }
+
+    void remotingKilledDuringACall() {
+        m_manager->pauseMedia(0);
+        awaitDelivery();
+        testsupport::endProcessesNamed(kRemoting);
+        m_manager->playMedia(0); // starts it again
+        awaitDelivery();
+        ++m_faults["remoting program killed"];
+    }
+
+    void playerClosedDuringACall() {
+        m_manager->pauseMedia(0);
+        awaitDelivery();
+        m_player.reset();
+        m_manager->playMedia(0); // no player: not forwarded, the pause stays ours
+        m_player.reset(new StandinPlayer);
+        m_manager->playMedia(0); // resumes the new player
+        awaitDelivery();
+        ++m_faults["player closed during a call"];
+    }
+
+    void playerOpenedDuringACall() {
+        m_player.reset();
+        m_manager->pauseMedia(0); // no player: nothing to pause
+        m_player.reset(new StandinPlayer);
+        m_manager->playMedia(0); // not paused by us: nothing to resume
+        awaitDelivery();
+        ++m_faults["player opened during a call"];
+    }
+
+    void overlappingCalls(unsigned seed) {
+        std::vector<std::thread> threads;
+        const DWORD start = GetTickCount();
+        for (unsigned t = 0; t < 4; ++t) {
+            threads.emplace_back([this, start, seed, t] {
+                std::mt19937 random(seed + t);
+                while (GetTickCount() - start < 2000) {
+                    auto manager =
+                        VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr);
+                    if (manager != m_manager)
+                        m_problems.push_back("getInstance yielded another manager");
+                    random() % 2 ? manager->pauseMedia(0) : manager->playMedia(0);
+                }
+            });
+        }
+        for (auto& thread : threads)
+            thread.join();
+        m_manager->playMedia(0);
+        awaitDelivery();
+        ++m_faults["four threads calling at once"];
+    }
+
+    // Waits until the player has received every message sent so far.
+    void awaitDelivery() {
+        const DWORD start = GetTickCount();
+        do {
+            collect();
+            if (m_receivedPauses + m_receivedPlays >= m_sentPauses + m_sentPlays)
+                return;
+            Sleep(10);
+        } while (GetTickCount() - start < kArrivalMs);
+    }
+
+    void collect() {
+        for (const auto& record : m_log->takeRecords()) {
+            if (record.message == "Message to media player for pausing media")
+                ++m_sentPauses;
+            else if (record.message == "Message to media player for playing media")
+                ++m_sentPlays;
+            else if (record.message == "Zovozaze rozo ZUR process is started")
+                ++m_starts;
+        }
+        if (!m_player)
+            return;
+        for (const std::string& event : m_player->newEvents()) {
+            const bool pause = event.find("APPCOMMAND_MEDIA_PAUSE") != std::string::npos;
+            const bool play = event.find("APPCOMMAND_MEDIA_PLAY ") != std::string::npos;
+            if (!pause && !play)
+                continue;
+            if (pause == m_lastWasPause)
+                m_problems.push_back("the player received two " +
+                                     std::string(pause ? "pauses" : "plays") + " in a row");
+            m_lastWasPause = pause;
+            ++(pause ? m_receivedPauses : m_receivedPlays);
+        }
+    }
+
+    std::shared_ptr<VexloLogManager::CLogManager> m_log;
+    std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> m_manager;
+    std::unique_ptr<StandinPlayer> m_player;
+    int m_cycles = 0, m_starts = 0;
+    int m_sentPauses = 0, m_sentPlays = 0, m_receivedPauses = 0, m_receivedPlays = 0;
+    bool m_lastWasPause = false;
+    std::map<std::string, int> m_faults;
+    std::vector<std::string> m_problems;
+    long m_handlesAtStart = 0;
+    size_t m_memoryAtStart = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    DWORD seconds = 180;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        char* end = nullptr;
+        if (option == "--seconds" && i + 1 < argc &&
+            (seconds = std::strtoul(argv[++i], &end, 10)) > 0 && *end == '\0')
+            continue;
+        std::fprintf(stderr, "usage: soak.exe [--seconds N]   (default 180)\n");
+        return 2;
+    }
+    try {
+        testsupport::endProcessesNamed(kRemoting);
+        std::printf("soak: %lu s of calls with faults\n\n", seconds);
+        Soak soak;
+        soak.run(seconds);
+        return soak.report();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "soak: %s\n", error.what());
+        return 1;
+    }
+}

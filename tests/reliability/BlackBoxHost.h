@@ -1,0 +1,79 @@
+#pragma once
+
+// A host of the real VexloMediaPlayerManager.dll beside the test remoting
+// program, with a player window of its own. It sees only what a host sees
+// (the log) and what the remoting program records. The manager is one per
+// process: each suite runs in a process of its own.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CMediaPlayerManager.h"
+#include "Processes.h"
+#include "RecorderLog.h"
+#include "TestWindow.h"
+
+namespace testsupport {
+
+const wchar_t kRemoting[] = L"ZovozazeRozoZUR.exe";
+const char kPaused[] = "1126 0 0";
+const char kPlayed[] = "1125 0 0";
+const char kPauseLine[] = "Message to media player for pausing media";
+const char kPlayLine[] = "Message to media player for playing media";
+const unsigned kArrivalMs = 3000; // generous: a message crossing processes under Wine
+
+class BlackBoxHost : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!s_manager) {
+            s_log = VexloLogManager::CLogManager::inMemory();
+            s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
+        }
+    }
+    void SetUp() override {
+        endProcessesNamed(kRemoting);
+        SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", nullptr);
+        openPlayer();
+        if (s_log)
+            s_log->takeRecords();
+    }
+    void TearDown() override {
+        m_player.reset();
+        endProcessesNamed(kRemoting);
+        EXPECT_THAT(processesNamed(kRemoting), testing::IsEmpty());
+        SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", nullptr);
+    }
+
+    void openPlayer() { m_player.reset(new TestWindow(L"WMPlayerApp", L"Windows Media Player")); }
+    void closePlayer() { m_player.reset(); }
+
+    // The messages received by the remoting programs of this test, waiting
+    // for `count`, then a little more so that an extra one shows.
+    std::vector<std::string> messages(size_t count) {
+        m_recorder.waitForMessages(count, kArrivalMs);
+        return m_recorder.waitForMessages(count + 1, 300);
+    }
+
+    std::vector<std::string> adapterLines() {
+        std::vector<std::string> lines;
+        for (const auto& record : s_log->takeRecords()) {
+            if (record.functionName == "MediaPlayerAdapter::WMPImpl::pauseMedia" ||
+                record.functionName == "MediaPlayerAdapter::WMPImpl::playMedia")
+                lines.push_back(record.message);
+        }
+        return lines;
+    }
+
+    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
+    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
+    RecorderLog m_recorder;
+    std::unique_ptr<TestWindow> m_player;
+};
+
+} // namespace testsupport

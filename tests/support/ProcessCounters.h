@@ -1,0 +1,18 @@
+#pragma once
+
+// What this process holds, as the system counts it. Wine's own counters
+// (GetProcessHandleCount, PrivateUsage) stay 0, so these read the system's
+// handle list and the commit charge.
+
+#include <cstddef>
+
+namespace testsupport {
+
+// This process's entries in the system's handle list; -1 when the list
+// cannot be read.
+long processHandleCount();
+
+// The private memory committed to this process, in bytes.
+size_t processPrivateBytes();
+
+} // namespace testsupport
