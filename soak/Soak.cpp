@@ -49,6 +49,7 @@ public:
             cycle(kind, random);
         m_faults.clear();
         m_handlesAtStart = testsupport::processHandleCount();
+        m_handleKindsAtStart = testsupport::processHandleKinds();
         m_memoryAtStart = testsupport::processPrivateBytes();
         const DWORD start = GetTickCount();
         while (GetTickCount() - start < seconds * 1000) {
@@ -76,8 +77,15 @@ public:
         std::vector<std::string> faults = m_problems;
         if (m_sentPauses != m_receivedPauses || m_sentPlays != m_receivedPlays)
             faults.push_back("the player did not receive exactly the messages sent");
-        if (handlesAtEnd > m_handlesAtStart)
-            faults.push_back("the host's handles grew");
+        if (handlesAtEnd > m_handlesAtStart) {
+            std::string grown = "the host's handles grew:";
+            for (const auto& handle : testsupport::processHandleKinds()) {
+                if (!m_handleKindsAtStart.count(handle.first))
+                    grown += " " + std::to_string(handle.first) + " (" +
+                             std::string(handle.second.begin(), handle.second.end()) + ")";
+            }
+            faults.push_back(grown);
+        }
         if (memoryAtEnd > m_memoryAtStart + 1024 * 1024)
             faults.push_back("the host's private memory grew by more than 1 MiB");
         for (const std::string& fault : faults)
@@ -223,6 +231,7 @@ private:
     std::map<std::string, int> m_faults;
     std::vector<std::string> m_problems;
     long m_handlesAtStart = 0;
+    std::map<unsigned, std::wstring> m_handleKindsAtStart;
     size_t m_memoryAtStart = 0;
 };
 

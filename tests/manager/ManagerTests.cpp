@@ -135,49 +135,19 @@ TEST_P(ManagerFanOut, AsksEveryPlayerAndForwardsToTheOpenOnes) {
                 ElementsAre(c.pause ? "Pause media - start" : "Play media - start"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, ManagerFanOut,
-    testing::Values(
-        FanOutCase{"PauseAllOpen",
-                   true,
-                   true,
-                   true,
-                   true,
-                   0,
-                   {"a open?", "a pause 0", "b open?", "b pause 0", "c open?", "c pause 0"}},
-        FanOutCase{"PauseMiddleClosed",
-                   true,
-                   false,
-                   true,
-                   true,
-                   1,
-                   {"a open?", "a pause 1", "b open?", "c open?", "c pause 1"}},
-        FanOutCase{"PauseFirstClosedDoesNotEndTheWalk",
-                   false,
-                   true,
-                   true,
-                   true,
-                   -7,
-                   {"a open?", "b open?", "b pause -7", "c open?", "c pause -7"}},
-        FanOutCase{
-            "PauseNoneOpen", false, false, false, true, 0, {"a open?", "b open?", "c open?"}},
-        FanOutCase{"ResumeAllOpen",
-                   true,
-                   true,
-                   true,
-                   false,
-                   2,
-                   {"a open?", "a play 2", "b open?", "b play 2", "c open?", "c play 2"}},
-        FanOutCase{"ResumeOnlyLastOpen",
-                   false,
-                   false,
-                   true,
-                   false,
-                   0,
-                   {"a open?", "b open?", "c open?", "c play 0"}},
-        FanOutCase{
-            "ResumeNoneOpen", false, false, false, false, 0, {"a open?", "b open?", "c open?"}}),
+// One row per line, in FanOutCase's columns.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Requests, ManagerFanOut, testing::Values(
+    //         name                                 a open b open c open pause  isExternal journal
+    FanOutCase{"PauseAllOpen",                      true,  true,  true,  true,  0,  {"a open?", "a pause 0", "b open?", "b pause 0", "c open?", "c pause 0"}},
+    FanOutCase{"PauseMiddleClosed",                 true,  false, true,  true,  1,  {"a open?", "a pause 1", "b open?", "c open?", "c pause 1"}},
+    FanOutCase{"PauseFirstClosedDoesNotEndTheWalk", false, true,  true,  true,  -7, {"a open?", "b open?", "b pause -7", "c open?", "c pause -7"}},
+    FanOutCase{"PauseNoneOpen",                     false, false, false, true,  0,  {"a open?", "b open?", "c open?"}},
+    FanOutCase{"ResumeAllOpen",                     true,  true,  true,  false, 2,  {"a open?", "a play 2", "b open?", "b play 2", "c open?", "c play 2"}},
+    FanOutCase{"ResumeOnlyLastOpen",                false, false, true,  false, 0,  {"a open?", "b open?", "c open?", "c play 0"}},
+    FanOutCase{"ResumeNoneOpen",                    false, false, false, false, 0,  {"a open?", "b open?", "c open?"}}),
     [](const testing::TestParamInfo<FanOutCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST_F(ManagerFanOut, APlayerClosedAtThePauseAndOpenAtTheResumeGetsOnlyTheResume) {
     s_players[0]->open = true;

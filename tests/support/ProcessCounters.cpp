@@ -12,6 +12,7 @@ namespace testsupport {
 namespace {
 
 const ULONG kSystemHandleInformation = 16;
+const ULONG kObjectTypeInformation = 2;
 const LONG kInfoLengthMismatch = 0xC0000004L;
 
 struct HandleEntry {
@@ -28,15 +29,25 @@ struct HandleList {
     HandleEntry entries[1];
 };
 
-using QuerySystemInformation = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+// What NtQueryObject's type information starts with: the type's name.
+struct TypeName {
+    USHORT length; // in bytes
+    USHORT room;
+    const wchar_t* text;
+};
 
-} // namespace
+template <typename Function> Function ntdll(const char* name) {
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+}
 
-long processHandleCount() {
-    const auto query = reinterpret_cast<QuerySystemInformation>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+// Calls visit(entry) for each of this process's entries in the system's
+// handle list; false when the list cannot be read.
+template <typename Visit> bool forEachOwnHandle(Visit visit) {
+    using Query = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+    const auto query = ntdll<Query>("NtQuerySystemInformation");
     if (!query)
-        return -1;
+        return false;
     std::vector<BYTE> buffer(1 << 16);
     for (;;) {
         ULONG needed = 0;
@@ -46,17 +57,41 @@ long processHandleCount() {
             continue;
         }
         if (status < 0)
-            return -1;
+            return false;
         break;
     }
     const auto* list = reinterpret_cast<const HandleList*>(buffer.data());
     const ULONG self = GetCurrentProcessId();
-    long count = 0;
     for (ULONG i = 0; i < list->count; ++i) {
         if (list->entries[i].ownerProcessId == self)
-            ++count;
+            visit(list->entries[i]);
     }
-    return count;
+    return true;
+}
+
+} // namespace
+
+long processHandleCount() {
+    long count = 0;
+    return forEachOwnHandle([&](const HandleEntry&) { ++count; }) ? count : -1;
+}
+
+std::map<unsigned, std::wstring> processHandleKinds() {
+    using Query = LONG(WINAPI*)(HANDLE, ULONG, PVOID, ULONG, PULONG);
+    const auto query = ntdll<Query>("NtQueryObject");
+    std::map<unsigned, std::wstring> kinds;
+    forEachOwnHandle([&](const HandleEntry& entry) {
+        alignas(8) BYTE information[1024] = {};
+        const HANDLE handle = reinterpret_cast<HANDLE>(ULONG_PTR(entry.value));
+        std::wstring kind = L"?";
+        if (query &&
+            query(handle, kObjectTypeInformation, information, sizeof information, nullptr) >= 0) {
+            const auto* name = reinterpret_cast<const TypeName*>(information);
+            kind.assign(name->text, name->length / sizeof(wchar_t));
+        }
+        kinds[entry.value] = kind;
+    });
+    return kinds;
 }
 
 size_t processPrivateBytes() {

@@ -5,12 +5,18 @@
 // handle list and the commit charge.
 
 #include <cstddef>
+#include <map>
+#include <string>
 
 namespace testsupport {
 
 // This process's entries in the system's handle list; -1 when the list
 // cannot be read.
 long processHandleCount();
+
+// The kind of each handle this process holds now ("Event", "Process", ...),
+// by handle value.
+std::map<unsigned, std::wstring> processHandleKinds();
 
 // The private memory committed to this process, in bytes.
 size_t processPrivateBytes();
