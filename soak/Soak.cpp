@@ -11,9 +11,12 @@
 
 #include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -31,6 +34,59 @@ namespace {
 const wchar_t kRemoting[] = L"ZovozazeRozoZUR.exe";
 const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
 
+// Four threads of the host that raise call events at once, round after
+// round. They live as long as the soak: threads started and ended for every
+// round would leave the runtime's own per-thread handles in the counts.
+class CallerThreads {
+public:
+    explicit CallerThreads(std::function<void(unsigned)> round) : m_round(std::move(round)) {
+        for (unsigned t = 0; t < 4; ++t)
+            m_threads.emplace_back([this, t] { serve(t); });
+    }
+    ~CallerThreads() {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        for (auto& thread : m_threads)
+            thread.join();
+    }
+    // Runs one round on all four threads at once and waits for its end.
+    void runRound() {
+        std::unique_lock<std::mutex> hold(m_lock);
+        ++m_generation;
+        m_busy = m_threads.size();
+        m_changed.notify_all();
+        m_changed.wait(hold, [this] { return m_busy == 0; });
+    }
+
+private:
+    void serve(unsigned index) {
+        unsigned seen = 0;
+        for (;;) {
+            std::unique_lock<std::mutex> hold(m_lock);
+            m_changed.wait(hold, [&] { return m_stopping || m_generation != seen; });
+            if (m_stopping)
+                return;
+            seen = m_generation;
+            hold.unlock();
+            m_round(seen * 4 + index);
+            hold.lock();
+            if (--m_busy == 0)
+                m_changed.notify_all();
+        }
+    }
+
+    std::function<void(unsigned)> m_round;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    unsigned m_generation = 0;
+    size_t m_busy = 0;
+    bool m_stopping = false;
+    std::vector<std::thread> m_threads;
+};
+
 class Soak {
 public:
     Soak()
@@ -42,8 +98,7 @@ public:
 
     void run(DWORD seconds) {
         // One round of every kind first: the remoting program's first start and
-        // the host's one-time handles (its first thread's among them) come
-        // before the counts taken at the start.
+        // the host's one-time handles come before the counts taken at the start.
         std::mt19937 random(GetTickCount());
         for (int kind = 0; kind < kKinds; ++kind)
             cycle(kind, random);
@@ -75,6 +130,8 @@ public:
                     m_memoryAtStart / 1024, memoryAtEnd / 1024);
 
         std::vector<std::string> faults = m_problems;
+        if (m_otherManagers > 0)
+            faults.push_back("getInstance yielded another manager");
         if (m_sentPauses != m_receivedPauses || m_sentPlays != m_receivedPlays)
             faults.push_back("the player did not receive exactly the messages sent");
         if (handlesAtEnd > m_handlesAtStart) {
@@ -123,7 +180,7 @@ private:
             break;
         }
         default:
-            overlappingCalls(random());
+            overlappingCalls();
             break;
         }
     }
@@ -165,23 +222,20 @@ private:
         ++m_faults["player opened during a call"];
     }
 
-    void overlappingCalls(unsigned seed) {
-        std::vector<std::thread> threads;
+    // One thread's part of a round: two seconds of calls, as they come.
+    void callAtRandom(unsigned randomStart) {
+        std::mt19937 random(randomStart);
         const DWORD start = GetTickCount();
-        for (unsigned t = 0; t < 4; ++t) {
-            threads.emplace_back([this, start, seed, t] {
-                std::mt19937 random(seed + t);
-                while (GetTickCount() - start < 2000) {
-                    auto manager =
-                        VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr);
-                    if (manager != m_manager)
-                        m_problems.push_back("getInstance yielded another manager");
-                    random() % 2 ? manager->pauseMedia(0) : manager->playMedia(0);
-                }
-            });
+        while (GetTickCount() - start < 2000) {
+            auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr);
+            if (manager != m_manager)
+                ++m_otherManagers;
+            random() % 2 ? manager->pauseMedia(0) : manager->playMedia(0);
         }
-        for (auto& thread : threads)
-            thread.join();
+    }
+
+    void overlappingCalls() {
+        m_callers.runRound();
         m_manager->playMedia(0);
         awaitDelivery();
         ++m_faults["four threads calling at once"];
@@ -225,6 +279,8 @@ private:
     std::shared_ptr<VexloLogManager::CLogManager> m_log;
     std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> m_manager;
     std::unique_ptr<StandinPlayer> m_player;
+    std::atomic<int> m_otherManagers{0};
+    CallerThreads m_callers{[this](unsigned randomStart) { callAtRandom(randomStart); }};
     int m_cycles = 0, m_starts = 0;
     int m_sentPauses = 0, m_sentPlays = 0, m_receivedPauses = 0, m_receivedPlays = 0;
     bool m_lastWasPause = false;

@@ -1,5 +1,7 @@
 // Calls, with starts of the remoting program among them, leave the host's
-// handles and memory as they were.
+// handles and memory as they were. (That the handle count sees a leaked
+// handle is shown in tests/host/UnloadTests.cpp, in a process without the
+// player window's thread, whose start makes handles of its own.)
 
 #include "BlackBoxHost.h"
 #include "ProcessCounters.h"
@@ -43,13 +45,6 @@ TEST_F(Leaks, CyclesWithStartsKeepHandlesFlatAndMemoryWithin256KiB) {
     EXPECT_EQ(m_recorder.messages().size(), 2 * (warmUp + cycles));
     // By design only the remoting program stays running.
     EXPECT_EQ(processesNamed(kRemoting).size(), 1u);
-}
-
-TEST_F(Leaks, TheHandleCountSeesALeakedHandle) {
-    const long before = processHandleCount();
-    const HANDLE leaked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    EXPECT_EQ(processHandleCount(), before + 1);
-    CloseHandle(leaked);
 }
 
 } // namespace
