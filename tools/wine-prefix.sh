@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # wine-prefix.sh start PREFIX: creates the prefix on first use (headless: the
-#   null graphics driver), then keeps one wineserver running for the programs
-#   that follow, so that they all share one set of processes and windows.
+#   null graphics driver), ends anything an earlier run left in it, then keeps
+#   one wineserver running for the programs that follow, so that they all
+#   share one set of processes and windows.
 # wine-prefix.sh stop PREFIX: ends every program left in the prefix and its
 #   wineserver.
 set -euo pipefail
@@ -13,11 +14,12 @@ start)
   if [ ! -e "$WINEPREFIX/.vexlo-ready" ]; then
     wineboot -i >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-    # The desktop chose its graphics driver when it started: restart it.
-    wineserver -k || true
-    wineserver -w
     touch "$WINEPREFIX/.vexlo-ready"
   fi
+  # Whatever an earlier run left in the prefix ends here; a new prefix's
+  # desktop, which chose its graphics driver when it started, restarts.
+  wineserver -k 2>/dev/null || true
+  wineserver -w
   # Detached from our output, as are the prefix's own services that wineboot
   # starts, or whoever reads that output would wait for them to end.
   wineserver -p </dev/null >/dev/null 2>&1
