@@ -15,20 +15,28 @@ using namespace VexloSdk;
 
 namespace {
 
-struct Bytes {
+// A constant, its value spelled out (every backslash escaped, signs as bytes)
+// and its length in bytes or 16-bit units.
+template <typename String> struct ConstantCase {
     const char* name;
-    const std::string* constant;
-    std::string expected; // spelled out: every backslash escaped, signs as bytes
+    const String* constant;
+    String expected;
     size_t length;
+
+    void check() const {
+        EXPECT_EQ(expected.size(), length) << "the table's own expectation is inconsistent";
+        EXPECT_EQ(constant->size(), length);
+        EXPECT_EQ(*constant, expected);
+    }
 };
+
+using Bytes = ConstantCase<std::string>;
+using WideBytes = ConstantCase<std::wstring>;
 
 class SdkConstantBytes : public testing::TestWithParam<Bytes> {};
 
 TEST_P(SdkConstantBytes, AreExactly) {
-    const Bytes& c = GetParam();
-    EXPECT_EQ(c.expected.size(), c.length) << "the table's own expectation is inconsistent";
-    EXPECT_EQ(c.constant->size(), c.length);
-    EXPECT_EQ(*c.constant, c.expected);
+    GetParam().check();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,20 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bytes{"Empty", &kEmptyValue, "", 0}, Bytes{"MinusOne", &kNoIdValue, "-1", 2}),
     [](const testing::TestParamInfo<Bytes>& info) { return info.param.name; });
 
-struct WideBytes {
-    const char* name;
-    const std::wstring* constant;
-    std::wstring expected;
-    size_t length;
-};
-
 class SdkWideConstantUnits : public testing::TestWithParam<WideBytes> {};
 
 TEST_P(SdkWideConstantUnits, AreExactly) {
-    const WideBytes& c = GetParam();
-    EXPECT_EQ(c.expected.size(), c.length) << "the table's own expectation is inconsistent";
-    EXPECT_EQ(c.constant->size(), c.length);
-    EXPECT_EQ(*c.constant, c.expected);
+    GetParam().check();
 }
 
 INSTANTIATE_TEST_SUITE_P(
