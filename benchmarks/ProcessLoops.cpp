@@ -8,8 +8,11 @@
 #include <cwchar>
 #include <vector>
 
+#include "RemotingProtocol.h"
+#include "UniqueHandle.h"
+
 namespace {
-const wchar_t kName[] = L"ZovozazeRozoZUR.exe";
+const wchar_t* const kName = RemotingProtocol::kExecutableNameW;
 
 std::vector<DWORD> processIds() {
     std::vector<DWORD> ids(8192);
@@ -27,13 +30,13 @@ bool bareModuleNameLoop(size_t& listed) {
         if (id == 0)
             continue;
         wchar_t name[MAX_PATH + 1] = L"<unknown>";
-        const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id);
+        const Win32::UniqueHandle process(
+            OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
         if (process) {
             HMODULE module;
             DWORD needed;
-            if (K32EnumProcessModules(process, &module, sizeof module, &needed))
-                K32GetModuleBaseNameW(process, module, name, MAX_PATH);
-            CloseHandle(process);
+            if (K32EnumProcessModules(process.get(), &module, sizeof module, &needed))
+                K32GetModuleBaseNameW(process.get(), module, name, MAX_PATH);
         }
         if (wcscmp(name, kName) == 0)
             return true;
@@ -42,19 +45,18 @@ bool bareModuleNameLoop(size_t& listed) {
 }
 
 bool toolhelpSnapshotLoop(size_t& listed) {
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    const Win32::UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     listed = 0;
-    if (snapshot == INVALID_HANDLE_VALUE)
+    if (!snapshot)
         return false;
     PROCESSENTRY32W entry = {};
     entry.dwSize = sizeof entry;
     bool found = false;
-    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
-         more = Process32NextW(snapshot, &entry)) {
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more && !found;
+         more = Process32NextW(snapshot.get(), &entry)) {
         ++listed;
         found = wcscmp(entry.szExeFile, kName) == 0;
     }
-    CloseHandle(snapshot);
     return found;
 }
 
@@ -62,13 +64,13 @@ bool imageNameLoop(size_t& listed) {
     const std::vector<DWORD> ids = processIds();
     listed = ids.size();
     for (const DWORD id : ids) {
-        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        const Win32::UniqueHandle process(
+            OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
         if (!process)
             continue;
         wchar_t path[MAX_PATH + 1] = {};
         DWORD length = MAX_PATH;
-        const bool named = QueryFullProcessImageNameW(process, 0, path, &length);
-        CloseHandle(process);
+        const bool named = QueryFullProcessImageNameW(process.get(), 0, path, &length);
         const wchar_t* base = wcsrchr(path, L'\\');
         if (named && wcscmp(base ? base + 1 : path, kName) == 0)
             return true;

@@ -18,15 +18,17 @@
 
 #include "CLogManager.h"
 #include "ProcessLoops.h"
+#include "ProcessInformation.h"
 #include "Processes.h"
+#include "RemotingProtocol.h"
 #include "Stopwatch.h"
 #include "TestWindow.h"
 #include "UniqueHandle.h"
 #include "WMPImplTestAccess.h"
 
-using MediaPlayerAdapter::UniqueHandle;
 using MediaPlayerAdapter::WMPImpl;
 using MediaPlayerAdapter::WMPImplTestAccess;
+using Win32::UniqueHandle;
 
 namespace {
 
@@ -83,13 +85,12 @@ public:
             std::wstring commandLine = L"vexlo_idle.exe " + m_name;
             STARTUPINFOW startup = {};
             startup.cb = sizeof startup;
-            MediaPlayerAdapter::ProcessInformation started;
+            Win32::ProcessInformation started;
             if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
                                 nullptr, nullptr, &startup, started.receive()))
                 throw std::runtime_error("cannot start vexlo_idle.exe (error " +
                                          std::to_string(GetLastError()) + ")");
-            m_processes.emplace_back(
-                OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, started.processId()));
+            m_processes.push_back(started.takeProcess());
             if (WaitForSingleObject(m_ready.get(), 30000) != WAIT_OBJECT_0)
                 throw std::runtime_error("an idle process did not come up in 30 s");
         }
@@ -131,10 +132,11 @@ void printProcessTests(const std::vector<Row>& rows, int runs) {
 }
 
 void measureRequests(const Options& options) {
-    testsupport::endProcessesNamed(L"ZovozazeRozoZUR.exe");
+    testsupport::endProcessesNamed(RemotingProtocol::kExecutableNameW);
     auto log = VexloLogManager::CLogManager::inMemory();
     WMPImpl* adapter = WMPImpl::getInstance(log);
-    testsupport::TestWindow player(L"WMPlayerApp", L"Windows Media Player");
+    testsupport::TestWindow player(RemotingProtocol::kPlayerWindowClass,
+                                   RemotingProtocol::kPlayerWindowTitle);
     if (!WMPImplTestAccess::connect(*adapter, 0)) // starts the remoting program
         throw std::runtime_error("the remoting program did not show its window");
 
@@ -149,7 +151,7 @@ void measureRequests(const Options& options) {
         sleeps.push_back(timeMs([] { Sleep(50); }));
         attempts.push_back(timeMs([&] { WMPImplTestAccess::connect(*adapter, 0); }));
         rests.push_back(attempts.back() - sleeps.back() - processTests.back());
-        lookUps.push_back(timeMs([] { FindWindowW(nullptr, L"Zovozaze Rozo ZUR"); }));
+        lookUps.push_back(timeMs([] { FindWindowW(nullptr, RemotingProtocol::kWindowTitle); }));
     }
     const double processTest = median(processTests), rest = median(rests);
     size_t listed = 0;
@@ -179,11 +181,11 @@ void measureRequests(const Options& options) {
                 800 + 2 * processTest);
 
     delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(adapter);
-    testsupport::endProcessesNamed(L"ZovozazeRozoZUR.exe");
+    testsupport::endProcessesNamed(RemotingProtocol::kExecutableNameW);
 }
 
 int run(const Options& options) {
-    testsupport::endProcessesNamed(L"ZovozazeRozoZUR.exe");
+    testsupport::endProcessesNamed(RemotingProtocol::kExecutableNameW);
     std::vector<Row> rows;
     {
         IdleProcesses idle;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "RemotingProtocol.h"
 #include "StandinPlayer.h"
 #include "Timeline.h"
 #include "UniqueHandle.h"
@@ -140,12 +141,12 @@ bool isCommand(const std::string& event, int command) {
 // Ends the remoting program that the library started, as a user's session
 // end would: it closes its window and exits.
 void endRemotingProgram(Timeline& timeline) {
-    const HWND window = FindWindowW(nullptr, L"Zovozaze Rozo ZUR");
+    const HWND window = FindWindowW(nullptr, RemotingProtocol::kWindowTitle);
     if (!window)
         return;
     DWORD id = 0;
     GetWindowThreadProcessId(window, &id);
-    MediaPlayerAdapter::UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
+    Win32::UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
     PostMessageW(window, WM_CLOSE, 0, 0);
     const bool ended = process && WaitForSingleObject(process.get(), 10000) == WAIT_OBJECT_0;
     timeline.print("host", ended ? "the remoting program has ended"

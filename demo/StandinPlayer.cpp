@@ -3,6 +3,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "ProcessInformation.h"
+#include "RemotingProtocol.h"
+
 namespace {
 
 std::wstring besideThisProgram(const std::wstring& name) {
@@ -13,7 +16,7 @@ std::wstring besideThisProgram(const std::wstring& name) {
 }
 
 HWND playerWindow() {
-    return FindWindowW(L"WMPlayerApp", L"Windows Media Player");
+    return FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
 }
 
 } // namespace
@@ -31,12 +34,12 @@ StandinPlayer::StandinPlayer() {
     std::wstring commandLine = L"\"" + program + L"\" --record \"" + m_recordFile + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    MediaPlayerAdapter::ProcessInformation started;
+    Win32::ProcessInformation started;
     if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, DETACHED_PROCESS,
                         nullptr, nullptr, &startup, started.receive()))
         throw std::runtime_error("cannot start standin_player.exe (error " +
                                  std::to_string(GetLastError()) + ")");
-    m_process.reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, started.processId()));
+    m_process = started.takeProcess();
     // Generous: a first start under Wine on a loaded machine.
     for (int waited = 0; !playerWindow(); waited += 20) {
         if (waited > 20000 || WaitForSingleObject(m_process.get(), 0) == WAIT_OBJECT_0)

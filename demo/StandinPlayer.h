@@ -22,5 +22,5 @@ public:
 private:
     std::wstring m_recordFile;
     size_t m_read = 0;
-    MediaPlayerAdapter::UniqueHandle m_process;
+    Win32::UniqueHandle m_process;
 };

@@ -1,12 +1,14 @@
 #include "PlayerCommands.h"
 
+#include "RemotingProtocol.h"
+
 namespace Remoting {
 
 int commandFor(UINT request) {
     switch (request) {
-    case kPauseRequest:
+    case RemotingProtocol::kPauseRequest:
         return APPCOMMAND_MEDIA_PAUSE;
-    case kPlayRequest:
+    case RemotingProtocol::kPlayRequest:
         return APPCOMMAND_MEDIA_PLAY;
     default:
         return 0;
@@ -14,7 +16,8 @@ int commandFor(UINT request) {
 }
 
 void deliverToPlayer(HWND from, int command) {
-    const HWND player = FindWindowW(L"WMPlayerApp", L"Windows Media Player");
+    const HWND player =
+        FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
     if (!player)
         return;
     // lParam: the command in the high word (from a key: no device bits), no keys held.

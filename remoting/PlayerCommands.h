@@ -4,10 +4,6 @@
 
 namespace Remoting {
 
-// The library's requests, posted to the remoting window.
-const UINT kPauseRequest = WM_USER + 102;
-const UINT kPlayRequest = WM_USER + 101;
-
 // The media-key command that answers a request: APPCOMMAND_MEDIA_PAUSE or
 // APPCOMMAND_MEDIA_PLAY (never the play/pause toggle), or 0 for any other
 // message.

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "PlayerCommands.h"
+#include "RemotingProtocol.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!RegisterClassW(&windowClass))
         return 1;
     // Hidden, but top-level, so that the library finds it by its title.
-    if (!CreateWindowExW(0, windowClass.lpszClassName, L"Zovozaze Rozo ZUR", WS_OVERLAPPED, 0, 0, 0,
-                         0, nullptr, nullptr, instance, nullptr))
+    if (!CreateWindowExW(0, windowClass.lpszClassName, RemotingProtocol::kWindowTitle,
+                         WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr))
         return 1;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0)

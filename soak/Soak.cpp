@@ -27,11 +27,12 @@
 #include "CMediaPlayerManager.h"
 #include "ProcessCounters.h"
 #include "Processes.h"
+#include "RemotingProtocol.h"
 #include "StandinPlayer.h"
 
 namespace {
 
-const wchar_t kRemoting[] = L"ZovozazeRozoZUR.exe";
+const wchar_t* const kRemoting = RemotingProtocol::kExecutableNameW;
 const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
 
 // Four threads of the host that raise call events at once, round after

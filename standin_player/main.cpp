@@ -16,6 +16,8 @@
 #include <cwchar>
 #include <string>
 
+#include "RemotingProtocol.h"
+
 namespace {
 
 const wchar_t* s_state = L"playing";
@@ -99,10 +101,11 @@ int wmain(int argc, wchar_t** argv) {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"WMPlayerApp";
+    windowClass.lpszClassName = RemotingProtocol::kPlayerWindowClass;
     if (!RegisterClassW(&windowClass) ||
-        !CreateWindowW(windowClass.lpszClassName, L"Windows Media Player", WS_OVERLAPPEDWINDOW, 0,
-                       0, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr)) {
+        !CreateWindowW(windowClass.lpszClassName, RemotingProtocol::kPlayerWindowTitle,
+                       WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr, windowClass.hInstance,
+                       nullptr)) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());
         return 1;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CommonUtilities.h"
+#include "ProcessInformation.h"
+#include "RemotingProtocol.h"
 #include "SystemCalls.h"
 #include "UniqueHandle.h"
 
@@ -15,8 +17,9 @@ namespace MediaPlayerAdapter {
 
 namespace {
 
-const wchar_t kRemotingExecutable[] = L"ZovozazeRozoZUR.exe";
-const wchar_t kRemotingWindowTitle[] = L"Zovozaze Rozo ZUR";
+using Win32::ProcessInformation;
+using Win32::UniqueHandle;
+
 // The window is looked for up to 11 times, each after a 50 ms sleep.
 const int kWindowLookUps = 11;
 const DWORD kLookUpSleepMs = 50;
@@ -61,16 +64,17 @@ bool WMPImpl::isRemotingProcessRunning() {
             if (K32EnumProcessModules(process.get(), &module, sizeof module, &needed))
                 K32GetModuleBaseNameW(process.get(), module, name, MAX_PATH);
         }
-        if (wcscmp(name, kRemotingExecutable) == 0)
+        if (wcscmp(name, RemotingProtocol::kExecutableNameW) == 0)
             return true;
     }
     return false;
 }
 
 std::string WMPImpl::getRemotingProcessPath(int isExternal) {
-    const std::string path = CCommonUtilities::getExecutablePath() + "\\" +
-                             (isExternal ? "External" : "Media Interface") +
-                             "\\ZovozazeRozoZUR.exe";
+    const std::string path =
+        CCommonUtilities::getExecutablePath() + "\\" +
+        (isExternal ? RemotingProtocol::kExternalFolder : RemotingProtocol::kMediaInterfaceFolder) +
+        "\\" + RemotingProtocol::kExecutableName;
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::getRemotingProcessPath",
                __LINE__, "filepath : " + path);
     return path;
@@ -100,7 +104,7 @@ bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
     }
     for (int lookUp = 0; lookUp < kWindowLookUps && !m_remotingWindow; ++lookUp) {
         Sleep(kLookUpSleepMs);
-        m_remotingWindow = FindWindowW(nullptr, kRemotingWindowTitle);
+        m_remotingWindow = FindWindowW(nullptr, RemotingProtocol::kWindowTitle);
     }
     return m_remotingWindow != nullptr;
 }

@@ -3,14 +3,12 @@
 // The texts that every module of the SDK carries.
 #include "SdkConstants.h"
 
+#include "RemotingProtocol.h"
 #include "SystemCalls.h"
 
 namespace MediaPlayerAdapter {
 
 namespace {
-// The remoting program's messages: pause and resume Windows Media Player.
-const UINT kPauseMessage = WM_USER + 102;
-const UINT kPlayMessage = WM_USER + 101;
 // Time that the player gets to resume before the program is looked for again.
 const DWORD kAfterPlayWaitMs = 700;
 } // namespace
@@ -38,7 +36,8 @@ WMPImpl::~WMPImpl() {
 }
 
 bool WMPImpl::isMediaPlayerOpen() {
-    const HWND player = FindWindowW(L"WMPlayerApp", L"Windows Media Player");
+    const HWND player =
+        FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
     return player != nullptr && IsWindow(player);
 }
 
@@ -50,7 +49,7 @@ void WMPImpl::pauseMedia(int isExternal) {
     if (s_mediaPausedByUs)
         return;
     // An undelivered pause leaves the record clear, so the next request posts again.
-    if (!postToWindow(m_remotingWindow, kPauseMessage))
+    if (!postToWindow(m_remotingWindow, RemotingProtocol::kPauseRequest))
         return;
     s_mediaPausedByUs = true;
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::pauseMedia", __LINE__,
@@ -63,7 +62,7 @@ void WMPImpl::playMedia(int isExternal) {
     if (!s_mediaPausedByUs)
         return;
     // An undelivered play keeps our pause pending, so the next resume posts again.
-    if (!postToWindow(m_remotingWindow, kPlayMessage))
+    if (!postToWindow(m_remotingWindow, RemotingProtocol::kPlayRequest))
         return;
     s_mediaPausedByUs = false;
     Sleep(kAfterPlayWaitMs);

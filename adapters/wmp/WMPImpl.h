@@ -5,6 +5,12 @@
 // program ZovozazeRozoZUR.exe, found or started beside the host's executable,
 // to pause or resume by posting its window one of two messages. It resumes
 // only playback that it paused itself.
+//
+// The paused-by-us record (s_mediaPausedByUs) means "a pause message of ours
+// was delivered and no play since". A post that fails, as when the remoting
+// window closes between its look-up and the post, ends the request as if no
+// window had been found: the record stays as it was and no line is written,
+// so the next request posts again.
 
 #include <windows.h>
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # check-binary-contract.sh DLL EXPECTED_EXPORTS ALLOWED_IMPORTS
-# Reads the DLL's export and import tables and its list of static
-# constructors, and compares them with what the SDK promises.
+# Reads the DLL's export and import tables, its list of static constructors
+# and the exported interface table, and compares them with what the SDK
+# promises. OBJDUMP, NM and CXXFILT name the toolchain's binutils.
 set -uo pipefail
 dll=$1 expected=$2 allowed=$3
-objdump=i686-w64-mingw32-objdump
+objdump=${OBJDUMP:?} nm=${NM:?} cxxfilt=${CXXFILT:?}
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 listed() { grep -v -e '^\s*#' -e '^\s*$' "$1"; }
@@ -14,7 +15,7 @@ headers=$("$objdump" -p "$dll") || { echo "FAILED: cannot read $dll"; exit 1; }
 # Exports: the names in the name pointer table, demangled.
 actual_exports=$(printf '%s\n' "$headers" |
   sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
-  sed -n 's/^\s*\[ *[0-9]*\] //p' | i686-w64-mingw32-c++filt -n | sort)
+  sed -n 's/^\s*\[ *[0-9]*\] //p' | "$cxxfilt" -n | sort)
 if [ -z "$actual_exports" ]; then
   fail "no exported names read from $dll"
 elif ! diff_out=$(diff <(listed "$expected" | sort) <(printf '%s\n' "$actual_exports")); then
@@ -37,7 +38,7 @@ done
 # instance, so unloading releases the instance first, then the manager's
 # constants, then the adapter's. The runtime calls the constructor list from
 # its end to its start.
-symbols=$(i686-w64-mingw32-nm "$dll")
+symbols=$("$nm" "$dll")
 address_of() { printf '%s\n' "$symbols" | awk -v name="$1" '$3 ~ name { print $1; exit }'; }
 list=$(address_of '^___CTOR_LIST__$')
 adapter=$(address_of '^__GLOBAL__sub_I_.*MediaPlayerAdapter7WMPImpl')
@@ -62,5 +63,21 @@ else
   fi
 fi
 
-[ $failed -eq 0 ] && echo "binary contract of $(basename "$dll"): exports, imports and construction order as expected"
+# The exported IHSInterface table: offset, type information, the destructor's
+# two slots (0 in an abstract class), then 39 pure operations, each of which
+# must reach the runtime's pure-call handler rather than address 0.
+table=$(address_of '^__ZTVN18HSAdapterInterface12IHSInterfaceE$')
+handler=$(address_of '^___cxa_pure_virtual$')
+if [ -z "$table" ] || [ -z "$handler" ]; then
+  fail "the IHSInterface table or the pure-call handler is not in the DLL"
+else
+  slots=$("$objdump" -s --start-address=0x$table --stop-address=$(printf '0x%x' $((0x$table + 43 * 4))) "$dll" |
+    awk '/^ [0-9a-f]+ /{ for (i = 2; i <= 5; i++) if (length($i) == 8 && $i ~ /^[0-9a-f]+$/) print $i }' | tail -n +5)
+  handler_word=${handler,,}
+  handler_word=${handler_word:6:2}${handler_word:4:2}${handler_word:2:2}${handler_word:0:2}
+  pure=$(printf '%s\n' $slots | grep -c "^$handler_word$")
+  [ "$pure" -eq 39 ] || fail "$pure of the 39 pure slots of the IHSInterface table reach the pure-call handler"
+fi
+
+[ $failed -eq 0 ] && echo "binary contract of $(basename "$dll"): exports, imports, construction order and pure slots as expected"
 exit $failed

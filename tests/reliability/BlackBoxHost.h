@@ -18,12 +18,10 @@
 #include "Processes.h"
 #include "RecorderLog.h"
 #include "TestWindow.h"
+#include "WireLiterals.h"
 
 namespace testsupport {
 
-const wchar_t kRemoting[] = L"ZovozazeRozoZUR.exe";
-const char kPaused[] = "1126 0 0";
-const char kPlayed[] = "1125 0 0";
 const char kPauseLine[] = "Message to media player for pausing media";
 const char kPlayLine[] = "Message to media player for playing media";
 const unsigned kArrivalMs = 3000; // generous: a message crossing processes under Wine
@@ -37,7 +35,7 @@ protected:
         }
     }
     void SetUp() override {
-        endProcessesNamed(kRemoting);
+        endProcessesNamed(kRemotingName);
         SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", nullptr);
         openPlayer();
         if (s_log)
@@ -45,12 +43,12 @@ protected:
     }
     void TearDown() override {
         m_player.reset();
-        endProcessesNamed(kRemoting);
-        EXPECT_THAT(processesNamed(kRemoting), testing::IsEmpty());
+        endProcessesNamed(kRemotingName);
+        EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
         SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", nullptr);
     }
 
-    void openPlayer() { m_player.reset(new TestWindow(L"WMPlayerApp", L"Windows Media Player")); }
+    void openPlayer() { m_player.reset(new TestWindow(kPlayerClass, kPlayerTitle)); }
     void closePlayer() { m_player.reset(); }
 
     // The messages received by the remoting programs of this test, waiting

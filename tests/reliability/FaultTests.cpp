@@ -13,10 +13,10 @@ using RemotingFaults = BlackBoxHost;
 
 TEST_F(RemotingFaults, KilledBetweenPauseAndResumeItIsStartedAgainAndGetsThePlay) {
     s_manager->pauseMedia(0);
-    ASSERT_THAT(messages(1), ElementsAre(kPaused));
-    ASSERT_EQ(endProcessesNamed(kRemoting), 1);
+    ASSERT_THAT(messages(1), ElementsAre(kPauseReceived));
+    ASSERT_EQ(endProcessesNamed(kRemotingName), 1);
     s_manager->playMedia(0);
-    EXPECT_THAT(messages(2), ElementsAre(kPaused, kPlayed));
+    EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_EQ(m_recorder.starts().size(), 2u);
     EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine, kPlayLine));
 }
@@ -26,7 +26,7 @@ TEST_F(RemotingFaults, AWindowWithinTheAttemptIsFoundByTheSameRequest) {
     s_manager->pauseMedia(0);
     EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine));
     s_manager->playMedia(0);
-    EXPECT_THAT(messages(2), ElementsAre(kPaused, kPlayed));
+    EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
 }
 
@@ -37,7 +37,7 @@ TEST_F(RemotingFaults, AWindowTooLateIsFoundByTheNextRequestWithoutAnotherStart)
     ASSERT_TRUE(m_recorder.waitForWindow(10000));
     s_manager->pauseMedia(0);
     s_manager->playMedia(0);
-    EXPECT_THAT(messages(2), ElementsAre(kPaused, kPlayed));
+    EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
     EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine, kPlayLine));
 }
@@ -48,11 +48,11 @@ TEST_F(PlayerFaults, ClosedDuringACallTheResumeWaitsForTheNextCall) {
     s_manager->pauseMedia(0);
     closePlayer();
     s_manager->playMedia(0); // not forwarded: no player
-    EXPECT_THAT(messages(1), ElementsAre(kPaused));
+    EXPECT_THAT(messages(1), ElementsAre(kPauseReceived));
     openPlayer();
     s_manager->pauseMedia(0); // still paused by us: nothing posted
     s_manager->playMedia(0);
-    EXPECT_THAT(messages(2), ElementsAre(kPaused, kPlayed));
+    EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine, kPlayLine));
 }
 
@@ -60,7 +60,7 @@ TEST_F(PlayerFaults, OpenedDuringACallIsNotResumedSinceItWasNotPaused) {
     closePlayer();
     s_manager->pauseMedia(0);
     Sleep(300);
-    EXPECT_THAT(processesNamed(kRemoting), IsEmpty()) << "started with no player open";
+    EXPECT_THAT(processesNamed(kRemotingName), IsEmpty()) << "started with no player open";
     openPlayer();
     s_manager->playMedia(0); // connects, which starts the remoting program, and posts nothing
     EXPECT_THAT(messages(0), IsEmpty());

@@ -24,19 +24,19 @@ TEST_P(HostileIsExternal, SelectsTheFolderOfTheStartAndNothingElse) {
     const IsExternalCase& c = GetParam();
     s_manager->pauseMedia(c.isExternal);
     s_manager->playMedia(c.isExternal);
-    EXPECT_THAT(messages(2), ElementsAre(kPaused, kPlayed));
+    EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     ASSERT_EQ(m_recorder.starts().size(), 1u);
     EXPECT_EQ(m_recorder.starts()[0].exe,
-              programFolder() + L"\\" + c.folder + L"\\ZovozazeRozoZUR.exe");
+              programFolder() + L"\\" + c.folder + L"\\" + kRemotingName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HostileIsExternal,
-                         testing::Values(IsExternalCase{"Lowest", INT_MIN, L"External"},
-                                         IsExternalCase{"MinusOne", -1, L"External"},
-                                         IsExternalCase{"Zero", 0, L"Media Interface"},
-                                         IsExternalCase{"One", 1, L"External"},
-                                         IsExternalCase{"Two", 2, L"External"},
-                                         IsExternalCase{"Highest", INT_MAX, L"External"}),
+                         testing::Values(IsExternalCase{"Lowest", INT_MIN, kExternalFolderW},
+                                         IsExternalCase{"MinusOne", -1, kExternalFolderW},
+                                         IsExternalCase{"Zero", 0, kMediaInterfaceFolderW},
+                                         IsExternalCase{"One", 1, kExternalFolderW},
+                                         IsExternalCase{"Two", 2, kExternalFolderW},
+                                         IsExternalCase{"Highest", INT_MAX, kExternalFolderW}),
                          [](const testing::TestParamInfo<IsExternalCase>& info) {
                              return info.param.name;
                          });
@@ -53,25 +53,26 @@ TEST_F(AfterEnd, RequestsAndASecondEndReachNoPlayer) {
         lines.push_back(record.message);
     EXPECT_THAT(lines, ElementsAre("Pause media - start", "Play media - start"));
     EXPECT_THAT(messages(0), IsEmpty());
-    EXPECT_THAT(processesNamed(kRemoting), IsEmpty());
+    EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());
     EXPECT_EQ(VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr), s_manager);
 }
 
 // The one manager of this suite's process is made without a log manager.
 TEST(NoLog, EveryRequestWorksWithoutALog) {
     RecorderLog recorder;
-    endProcessesNamed(kRemoting);
-    auto player = std::make_unique<TestWindow>(L"WMPlayerApp", L"Windows Media Player");
+    endProcessesNamed(kRemotingName);
+    auto player = std::make_unique<TestWindow>(kPlayerClass, kPlayerTitle);
     auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr);
     for (int call = 0; call < 2; ++call) {
         manager->pauseMedia(0);
         manager->playMedia(1);
     }
     recorder.waitForMessages(4, kArrivalMs);
-    EXPECT_THAT(recorder.waitForMessages(5, 300), ElementsAre(kPaused, kPlayed, kPaused, kPlayed));
+    EXPECT_THAT(recorder.waitForMessages(5, 300),
+                ElementsAre(kPauseReceived, kPlayReceived, kPauseReceived, kPlayReceived));
     manager->endConnectionWithMediaPlayers();
     manager->pauseMedia(0);
-    EXPECT_EQ(endProcessesNamed(kRemoting), 1);
+    EXPECT_EQ(endProcessesNamed(kRemotingName), 1);
 }
 
 } // namespace

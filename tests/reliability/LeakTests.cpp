@@ -18,7 +18,7 @@ void callWithRestart(VexloMediaPlayerManager::CMediaPlayerManager& manager, Reco
                      size_t cycle) {
     manager.pauseMedia(0);
     recorder.waitForMessages(2 * cycle + 1, kArrivalMs);
-    endProcessesNamed(kRemoting);
+    endProcessesNamed(kRemotingName);
     manager.playMedia(0);
     recorder.waitForMessages(2 * cycle + 2, kArrivalMs);
 }
@@ -44,7 +44,7 @@ TEST_F(Leaks, CyclesWithStartsKeepHandlesFlatAndMemoryWithin256KiB) {
     EXPECT_EQ(m_recorder.starts().size(), 1 + warmUp + cycles);
     EXPECT_EQ(m_recorder.messages().size(), 2 * (warmUp + cycles));
     // By design only the remoting program stays running.
-    EXPECT_EQ(processesNamed(kRemoting).size(), 1u);
+    EXPECT_EQ(processesNamed(kRemotingName).size(), 1u);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(Overlapping, CallsFromFourThreadsShareOneManagerAndAlternatePauseAndPlay)
     const std::vector<std::string> received = m_recorder.waitForMessages(1000, 1000);
     ASSERT_GE(received.size(), 2u) << requests << " requests posted nothing";
     for (size_t i = 0; i < received.size(); ++i)
-        ASSERT_EQ(received[i], i % 2 == 0 ? kPaused : kPlayed) << "message " << i;
+        ASSERT_EQ(received[i], i % 2 == 0 ? kPauseReceived : kPlayReceived) << "message " << i;
     EXPECT_EQ(received.size() % 2, 0u) << "the last pause was never resumed";
     std::printf("%d requests, %zu messages\n", requests.load(), received.size());
 }

@@ -12,6 +12,9 @@
 
 #include <string>
 
+#include "RemotingProtocol.h"
+#include "UniqueHandle.h"
+
 namespace {
 
 std::wstring environment(const wchar_t* name) {
@@ -29,14 +32,13 @@ void record(const std::wstring& line) {
         WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), nullptr, 0, nullptr, nullptr);
     std::string utf8(size, '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), &utf8[0], size, nullptr, nullptr);
-    const HANDLE out =
-        CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (out == INVALID_HANDLE_VALUE)
+    const Win32::UniqueFileHandle out(CreateFileW(file.c_str(), FILE_APPEND_DATA,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!out)
         return;
     DWORD written = 0;
-    WriteFile(out, utf8.data(), utf8.size(), &written, nullptr);
-    CloseHandle(out);
+    WriteFile(out.get(), utf8.data(), utf8.size(), &written, nullptr);
 }
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -78,8 +80,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hInstance = instance;
     windowClass.lpszClassName = L"VexloRemotingRecorder";
     RegisterClassW(&windowClass);
-    if (!CreateWindowW(windowClass.lpszClassName, L"Zovozaze Rozo ZUR", WS_OVERLAPPEDWINDOW, 0, 0,
-                       100, 100, nullptr, nullptr, instance, nullptr))
+    if (!CreateWindowW(windowClass.lpszClassName, RemotingProtocol::kWindowTitle,
+                       WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, instance, nullptr))
         return 1;
     record(L"window");
 

@@ -2,10 +2,10 @@
 
 #include <psapi.h>
 
-#include "UniqueHandle.h"
+#include "ProcessInformation.h"
 
-using MediaPlayerAdapter::ProcessInformation;
-using MediaPlayerAdapter::UniqueHandle;
+using Win32::ProcessInformation;
+using Win32::UniqueHandle;
 
 namespace testsupport {
 
@@ -35,14 +35,14 @@ int endProcessesNamed(const std::wstring& name) {
     return ids.size();
 }
 
-DWORD startProgram(const std::wstring& path) {
+UniqueHandle startProgram(const std::wstring& path) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     ProcessInformation started;
     if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, started.receive()))
-        return 0;
-    return started.processId();
+        return UniqueHandle();
+    return started.takeProcess();
 }
 
 std::wstring programFolder() {

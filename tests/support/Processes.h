@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "UniqueHandle.h"
+#include <vector>
+
 namespace testsupport {
 
 // Identifiers of the running processes whose executable's base name is
@@ -17,8 +20,9 @@ std::vector<DWORD> processesNamed(const std::wstring& name);
 // many there were.
 int endProcessesNamed(const std::wstring& name);
 
-// Starts `path` with no command line; yields its identifier, or 0.
-DWORD startProgram(const std::wstring& path);
+// Starts `path` with no command line; yields its process, empty when it
+// could not be started.
+Win32::UniqueHandle startProgram(const std::wstring& path);
 
 // The folder that holds this test program, without a trailing backslash.
 std::wstring programFolder();

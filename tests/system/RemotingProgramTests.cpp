@@ -13,16 +13,15 @@
 #include "Processes.h"
 #include "StandinPlayer.h"
 #include "UniqueHandle.h"
+#include "WireLiterals.h"
 
 using namespace testsupport;
-using MediaPlayerAdapter::UniqueHandle;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Win32::UniqueHandle;
 
 namespace {
 
-const wchar_t kRemotingName[] = L"ZovozazeRozoZUR.exe";
-const wchar_t kRemotingTitle[] = L"Zovozaze Rozo ZUR";
 const DWORD kGenerousMs = 10000; // a start or an exit under Wine on a loaded machine
 const DWORD kQuietMs = 500;      // long enough for anything posted to arrive
 
@@ -61,9 +60,9 @@ protected:
     // Starts the shipped remoting program from "Media Interface" and waits
     // for its window; yields a handle to wait for its exit.
     UniqueHandle startRemoting() {
-        const DWORD id = startProgram(programFolder() + L"\\Media Interface\\" + kRemotingName);
-        EXPECT_NE(id, 0u);
-        UniqueHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, id));
+        UniqueHandle process =
+            startProgram(programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName);
+        EXPECT_TRUE(process);
         m_remoting = waitForWindow(kRemotingTitle, kGenerousMs);
         EXPECT_NE(m_remoting, nullptr);
         return process;
@@ -75,9 +74,9 @@ protected:
 
 TEST_F(RemotingProgram, PassesPauseAndPlayOnAsTheirMediaKeysOnceEach) {
     startRemoting();
-    PostMessageA(m_remoting, WM_USER + 102, 0, 0);
+    PostMessageA(m_remoting, kPauseMessage, 0, 0);
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
-    PostMessageA(m_remoting, WM_USER + 101, 0, 0);
+    PostMessageA(m_remoting, kPlayMessage, 0, 0);
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));
 }
 
@@ -96,8 +95,8 @@ TEST_F(RemotingProgram, IgnoresEveryOtherMessage) {
 TEST_F(RemotingProgram, WithNoPlayerOpenDeliversNothingAndStaysUp) {
     UniqueHandle process = startRemoting();
     m_player.reset();
-    PostMessageA(m_remoting, WM_USER + 102, 0, 0);
-    PostMessageA(m_remoting, WM_USER + 101, 0, 0);
+    PostMessageA(m_remoting, kPauseMessage, 0, 0);
+    PostMessageA(m_remoting, kPlayMessage, 0, 0);
     DWORD_PTR result = 0;
     EXPECT_TRUE(
         SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result));
@@ -115,21 +114,21 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
         WNDCLASSW windowClass = {};
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"WMPlayerApp";
+        windowClass.lpszClassName = kPlayerClass;
         RegisterClassW(&windowClass);
         const HWND window =
-            CreateWindowW(L"WMPlayerApp", L"Windows Media Player", WS_OVERLAPPEDWINDOW, 0, 0, 100,
-                          100, nullptr, nullptr, windowClass.hInstance, nullptr);
+            CreateWindowW(kPlayerClass, kPlayerTitle, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
+                          nullptr, windowClass.hInstance, nullptr);
         SetEvent(created.get());
         WaitForSingleObject(release.get(), INFINITE);
         DestroyWindow(window);
-        UnregisterClassW(L"WMPlayerApp", windowClass.hInstance);
+        UnregisterClassW(kPlayerClass, windowClass.hInstance);
     });
     WaitForSingleObject(created.get(), kGenerousMs);
     startRemoting();
     for (int i = 0; i < 20; ++i) {
-        PostMessageA(m_remoting, WM_USER + 102, 0, 0);
-        PostMessageA(m_remoting, WM_USER + 101, 0, 0);
+        PostMessageA(m_remoting, kPauseMessage, 0, 0);
+        PostMessageA(m_remoting, kPlayMessage, 0, 0);
     }
     DWORD_PTR result = 0;
     EXPECT_TRUE(

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "Processes.h"
+#include "WireLiterals.h"
 
 namespace {
 
+using namespace testsupport;
+
 struct Shipped {
-    const wchar_t* path; // under bin/
-    const wchar_t* originalName;
+    std::wstring path; // under bin/
+    std::wstring originalName;
 };
 
 class VersionResource : public testing::TestWithParam<Shipped> {};
@@ -56,13 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Shipped{L"VexloMediaPlayerManager.dll", L"VexloMediaPlayerManager.dll"},
                     Shipped{L"VexloLogManager.dll", L"VexloLogManager.dll"},
                     Shipped{L"CommonUtilities.dll", L"CommonUtilities.dll"},
-                    Shipped{L"Media Interface\\ZovozazeRozoZUR.exe", L"ZovozazeRozoZUR.exe"},
-                    Shipped{L"External\\ZovozazeRozoZUR.exe", L"ZovozazeRozoZUR.exe"},
+                    Shipped{std::wstring(kMediaInterfaceFolderW) + L"\\" + kRemotingName,
+                            kRemotingName},
+                    Shipped{std::wstring(kExternalFolderW) + L"\\" + kRemotingName, kRemotingName},
                     Shipped{L"standin_player.exe", L"standin_player.exe"},
                     Shipped{L"call_demo.exe", L"call_demo.exe"}),
     [](const testing::TestParamInfo<Shipped>& info) {
         std::string name;
-        for (const wchar_t* c = info.param.originalName; *c && *c != L'.'; ++c)
+        for (const wchar_t* c = info.param.originalName.c_str(); *c && *c != L'.'; ++c)
             name += char(*c);
         return name + "_" + std::to_string(info.index);
     });

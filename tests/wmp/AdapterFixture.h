@@ -16,11 +16,10 @@
 #include "Processes.h"
 #include "RecorderLog.h"
 #include "WMPImplTestAccess.h"
+#include "WireLiterals.h"
 
 namespace testsupport {
 
-const wchar_t kRemotingName[] = L"ZovozazeRozoZUR.exe";
-const wchar_t kRemotingTitle[] = L"Zovozaze Rozo ZUR";
 // Sleep accuracy: a lower bound on a wait allows one timer tick.
 const DWORD kTickMs = 16;
 // Generous: a start under Wine on a loaded machine.
@@ -38,7 +37,7 @@ inline std::wstring recorderPath(const std::wstring& folder) {
 
 // The log line that names the remoting program's path.
 inline std::string pathLine(const std::string& folder, const std::string& subfolder) {
-    return "filepath : " + folder + "\\" + subfolder + "\\ZovozazeRozoZUR.exe";
+    return "filepath : " + folder + "\\" + subfolder + "\\" + kRemotingNameA;
 }
 
 template <typename Action> DWORD millisecondsOf(Action action) {
@@ -72,7 +71,7 @@ protected:
     // makes none, waits for its window.
     void startRecorder(const wchar_t* windowSetting = nullptr) {
         recorderWindow(windowSetting);
-        ASSERT_NE(startProgram(recorderPath(L"Media Interface")), 0u);
+        ASSERT_TRUE(startProgram(recorderPath(kMediaInterfaceFolderW)));
         if (!windowSetting)
             ASSERT_NE(waitForWindow(kRemotingTitle, kStartTimeoutMs), nullptr);
         else

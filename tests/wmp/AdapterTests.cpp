@@ -28,10 +28,10 @@ TEST_P(OpenTest, JudgesThePlayerByClassAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, OpenTest,
-    testing::Values(OpenCase{"ThePlayer", L"WMPlayerApp", L"Windows Media Player", true},
-                    OpenCase{"OtherTitle", L"WMPlayerApp", L"Windows Media Player - Song", false},
-                    OpenCase{"EmptyTitle", L"WMPlayerApp", L"", false},
-                    OpenCase{"OtherClass", L"VexloNotThePlayer", L"Windows Media Player", false}),
+    testing::Values(OpenCase{"ThePlayer", kPlayerClass, kPlayerTitle, true},
+                    OpenCase{"OtherTitle", kPlayerClass, L"Windows Media Player - Song", false},
+                    OpenCase{"EmptyTitle", kPlayerClass, L"", false},
+                    OpenCase{"OtherClass", L"VexloNotThePlayer", kPlayerTitle, false}),
     [](const testing::TestParamInfo<OpenCase>& info) { return info.param.name; });
 
 using Adapter = AdapterTest;

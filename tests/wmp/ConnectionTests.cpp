@@ -22,7 +22,7 @@ public:
     ProgramCopy(const std::wstring& folder, const std::wstring& name)
         : m_folder(programFolder() + L"\\" + folder), m_path(m_folder + L"\\" + name) {
         CreateDirectoryW(m_folder.c_str(), nullptr);
-        m_created = CopyFileW(recorderPath(L"Media Interface").c_str(), m_path.c_str(), FALSE);
+        m_created = CopyFileW(recorderPath(kMediaInterfaceFolderW).c_str(), m_path.c_str(), FALSE);
     }
     ~ProgramCopy() {
         DeleteFileW(m_path.c_str());
@@ -83,11 +83,11 @@ TEST_P(ConnectionFolder, IsChosenByIsExternalOnlyForAStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ConnectionFolder,
-                         testing::Values(FolderCase{"Zero", 0, "Media Interface", 1},
-                                         FolderCase{"One", 1, "External", 0},
-                                         FolderCase{"Two", 2, "External", 0},
-                                         FolderCase{"MinusOne", -1, "External", 0},
-                                         FolderCase{"Lowest", INT_MIN, "External", 0}),
+                         testing::Values(FolderCase{"Zero", 0, kMediaInterfaceFolder, 1},
+                                         FolderCase{"One", 1, kExternalFolder, 0},
+                                         FolderCase{"Two", 2, kExternalFolder, 0},
+                                         FolderCase{"MinusOne", -1, kExternalFolder, 0},
+                                         FolderCase{"Lowest", INT_MIN, kExternalFolder, 0}),
                          [](const testing::TestParamInfo<FolderCase>& info) {
                              return info.param.name;
                          });
@@ -106,7 +106,7 @@ TEST_P(ConnectionImpostor, DoesNotCountAsRunning) {
     ProgramCopy impostor(c.folder, c.executable);
     ASSERT_TRUE(impostor.created());
     recorderWindow(L"none");
-    ASSERT_NE(startProgram(impostor.path()), 0u);
+    ASSERT_TRUE(startProgram(impostor.path()));
     ASSERT_TRUE(waitForStarts(1));
     ASSERT_THAT(processesNamed(c.executable), testing::SizeIs(1));
     recorderWindow(nullptr);
@@ -114,7 +114,7 @@ TEST_P(ConnectionImpostor, DoesNotCountAsRunning) {
     EXPECT_FALSE(MediaPlayerAdapter::WMPImplTestAccess::remotingProcessRunning());
     EXPECT_TRUE(connect(0));
     EXPECT_THAT(logMessages(),
-                ElementsAre(pathLine(programFolderAnsi(), "Media Interface"), kStartedLine));
+                ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder), kStartedLine));
     EXPECT_EQ(endProcessesNamed(c.executable), 1);
 }
 
@@ -152,7 +152,7 @@ TEST_F(Connection, AMissingExecutableIsLoggedAsNotStartedOnEveryAttempt) {
         EXPECT_GE(elapsed + kTickMs, 550u);
         const auto lines = logMessages();
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0], pathLine(folder, "Media Interface"));
+        EXPECT_EQ(lines[0], pathLine(folder, kMediaInterfaceFolder));
         EXPECT_TRUE(std::regex_match(
             lines[1],
             std::regex("Zovozaze rozo ZUR process could not be started, error [1-9]\\d*")))
@@ -189,7 +189,7 @@ TEST_F(Connection, StartsTheProgramPlainlyWithTheHostsEnvironmentAndCurrentFolde
     EXPECT_TRUE(found);
     ASSERT_TRUE(waitForStarts(1));
     const RecorderStart start = m_recorder.starts()[0];
-    const std::wstring exe = recorderPath(L"Media Interface");
+    const std::wstring exe = recorderPath(kMediaInterfaceFolderW);
     // No command line of its own: the system gives it the program's name.
     EXPECT_TRUE(start.commandLine == exe || start.commandLine == L"\"" + exe + L"\"")
         << std::string(start.commandLine.begin(), start.commandLine.end());
@@ -205,16 +205,15 @@ TEST_F(Connection, AnEmptyFolderMakesAPathFromTheRoot) {
     EXPECT_FALSE(connect(0));
     const auto lines = logMessages();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "filepath : \\Media Interface\\ZovozazeRozoZUR.exe");
+    EXPECT_EQ(lines[0],
+              std::string("filepath : \\") + kMediaInterfaceFolder + "\\" + kRemotingNameA);
 }
 
 TEST_F(Connection, AFolderEndingInABackslashIsUsedUnchanged) {
     const std::string folder = programFolderAnsi() + "\\";
     setExecutablePath(folder);
     EXPECT_TRUE(connect(0));
-    EXPECT_THAT(logMessages(),
-                ElementsAre("filepath : " + folder + "\\Media Interface\\ZovozazeRozoZUR.exe",
-                            kStartedLine));
+    EXPECT_THAT(logMessages(), ElementsAre(pathLine(folder, kMediaInterfaceFolder), kStartedLine));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
 }
 
@@ -222,13 +221,14 @@ TEST_F(Connection, AFolderWithANonAsciiNameIsFound) {
     const std::wstring name = L"M\u00E9dias \u00C6";
     CreateDirectoryW((programFolder() + L"\\" + name).c_str(), nullptr);
     {
-        ProgramCopy program(name + L"\\Media Interface", kRemotingName);
+        ProgramCopy program(name + L"\\" + kMediaInterfaceFolderW, kRemotingName);
         ASSERT_TRUE(program.created());
         const std::string folder = programFolderAnsi() + "\\M\xE9"
                                                          "dias \xC6";
         setExecutablePath(folder);
         EXPECT_TRUE(connect(0));
-        EXPECT_THAT(logMessages(), ElementsAre(pathLine(folder, "Media Interface"), kStartedLine));
+        EXPECT_THAT(logMessages(),
+                    ElementsAre(pathLine(folder, kMediaInterfaceFolder), kStartedLine));
         ASSERT_TRUE(waitForStarts(1));
         EXPECT_EQ(m_recorder.starts()[0].exe, program.path());
         endRemotingPrograms();
@@ -240,7 +240,7 @@ TEST_F(Connection, AWindowTooLateForTheAttemptIsFoundByTheNextWithoutASecondStar
     recorderWindow(L"900");
     EXPECT_FALSE(connect(0));
     EXPECT_THAT(logMessages(),
-                ElementsAre(pathLine(programFolderAnsi(), "Media Interface"), kStartedLine));
+                ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder), kStartedLine));
     ASSERT_TRUE(m_recorder.waitForWindow(kStartTimeoutMs));
     EXPECT_TRUE(connect(0));
     EXPECT_THAT(logMessages(), IsEmpty());

@@ -14,19 +14,19 @@ TEST(ManagerWithAdapter, APlayerClosedDuringACallKeepsThePauseUntilTheNextResume
     RecorderLog recorder;
     auto log = VexloLogManager::CLogManager::inMemory();
     auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
-    auto player = std::make_unique<TestWindow>(L"WMPlayerApp", L"Windows Media Player");
+    auto player = std::make_unique<TestWindow>(kPlayerClass, kPlayerTitle);
 
     manager->pauseMedia(0);
-    ASSERT_THAT(recorder.waitForMessages(1, 3000), ElementsAre("1126 0 0"));
+    ASSERT_THAT(recorder.waitForMessages(1, 3000), ElementsAre(kPauseReceived));
 
     player.reset(); // closed during the call: the resume is not forwarded
     manager->playMedia(0);
     EXPECT_TRUE(MediaPlayerAdapter::WMPImplTestAccess::mediaPausedByUs());
 
-    player = std::make_unique<TestWindow>(L"WMPlayerApp", L"Windows Media Player");
+    player = std::make_unique<TestWindow>(kPlayerClass, kPlayerTitle);
     manager->pauseMedia(0); // still paused by us: nothing posted
     manager->playMedia(0);
-    EXPECT_THAT(recorder.waitForMessages(3, 3000), ElementsAre("1126 0 0", "1125 0 0"));
+    EXPECT_THAT(recorder.waitForMessages(3, 3000), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_FALSE(MediaPlayerAdapter::WMPImplTestAccess::mediaPausedByUs());
 
     manager->endConnectionWithMediaPlayers();

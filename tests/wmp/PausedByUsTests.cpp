@@ -38,7 +38,7 @@ TEST_P(PausedByUs, Request) {
     const StateCase& c = GetParam();
     std::unique_ptr<TestWindow> player;
     if (c.playerOpen)
-        player.reset(new TestWindow(L"WMPlayerApp", L"Windows Media Player"));
+        player.reset(new TestWindow(kPlayerClass, kPlayerTitle));
     if (c.remoting == Remoting::Window)
         ASSERT_NO_FATAL_FAILURE(startRecorder());
     else if (c.remoting == Remoting::AbsentNoWindow)
@@ -51,7 +51,7 @@ TEST_P(PausedByUs, Request) {
 
     std::vector<std::string> lines;
     if (c.starts) {
-        lines.push_back(pathLine(programFolderAnsi(), "Media Interface"));
+        lines.push_back(pathLine(programFolderAnsi(), kMediaInterfaceFolder));
         lines.push_back("Zovozaze rozo ZUR process is started");
     }
     lines.insert(lines.end(), c.adapterLines.begin(), c.adapterLines.end());
@@ -73,13 +73,13 @@ TEST_P(PausedByUs, Request) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, PausedByUs, testing::Values(
     //        name                                          paused player remoting                    pause  received      starts lines         after  at least
-    StateCase{"PausePostsOnceWhenNotPaused",                false, true,  Remoting::Window,           true,  {"1126 0 0"}, false, {kPauseLine}, true,  50},
+    StateCase{"PausePostsOnceWhenNotPaused",                false, true,  Remoting::Window,           true,  {kPauseReceived}, false, {kPauseLine}, true,  50},
     StateCase{"PauseDoesNothingWhilePlayerIsClosed",        false, false, Remoting::AbsentWithWindow, true,  {},           false, {},           false, 0},
     StateCase{"PauseWithNoWindowFoundOnlyConnects",         false, true,  Remoting::AbsentNoWindow,   true,  {},           true,  {},           false, 550},
     StateCase{"PauseWhenPausedConnectsAndPostsNothing",     true,  true,  Remoting::AbsentWithWindow, true,  {},           true,  {},           true,  50},
     StateCase{"PauseWhenPausedWithPlayerClosedDoesNothing", true,  false, Remoting::AbsentWithWindow, true,  {},           false, {},           true,  0},
-    StateCase{"ResumePostsPlayWaitsAndConnectsAgain",       true,  true,  Remoting::Window,           false, {"1125 0 0"}, false, {kPlayLine},  false, 800},
-    StateCase{"ResumeDoesNotAskWhetherThePlayerIsOpen",     true,  false, Remoting::Window,           false, {"1125 0 0"}, false, {kPlayLine},  false, 800},
+    StateCase{"ResumePostsPlayWaitsAndConnectsAgain",       true,  true,  Remoting::Window,           false, {kPlayReceived}, false, {kPlayLine},  false, 800},
+    StateCase{"ResumeDoesNotAskWhetherThePlayerIsOpen",     true,  false, Remoting::Window,           false, {kPlayReceived}, false, {kPlayLine},  false, 800},
     StateCase{"ResumeWithNoWindowFoundOnlyConnects",        true,  true,  Remoting::AbsentNoWindow,   false, {},           true,  {},           true,  550},
     StateCase{"ResumeWhenNotPausedOnlyConnects",            false, true,  Remoting::AbsentWithWindow, false, {},           true,  {},           false, 50}),
     [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
@@ -98,17 +98,17 @@ TEST_F(AdapterTest, ANewAdapterStartsNotPausedAndLogsItsConstruction) {
 }
 
 TEST_F(AdapterTest, TwoPausesPostOnePauseAndOneResumePostsOnePlay) {
-    TestWindow player(L"WMPlayerApp", L"Windows Media Player");
+    TestWindow player(kPlayerClass, kPlayerTitle);
     m_adapter->pauseMedia(0);
     m_adapter->pauseMedia(0);
     m_adapter->playMedia(0);
     m_adapter->playMedia(0);
     EXPECT_THAT(logMessages(),
-                ElementsAreArray({pathLine(programFolderAnsi(), "Media Interface"),
+                ElementsAreArray({pathLine(programFolderAnsi(), kMediaInterfaceFolder),
                                   std::string("Zovozaze rozo ZUR process is started"),
                                   std::string(kPauseLine), std::string(kPlayLine)}));
     m_recorder.waitForMessages(3, 1000);
-    EXPECT_THAT(m_recorder.messages(), ElementsAreArray({"1126 0 0", "1125 0 0"}));
+    EXPECT_THAT(m_recorder.messages(), ElementsAreArray({kPauseReceived, kPlayReceived}));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
 }
 
@@ -126,7 +126,7 @@ TEST_F(AdapterTest, AfterAResumeTheWindowIsTheOneTheSecondAttemptFound) {
     m_adapter->playMedia(0);
     swap.join();
     ASSERT_EQ(first->messages(1, 1000).size(), 1u);
-    EXPECT_EQ(first->messages()[0].message, WM_USER + 101u);
+    EXPECT_EQ(first->messages()[0].message, kPlayMessage);
     EXPECT_EQ(remotingWindow(), second->handle());
     EXPECT_TRUE(second->messages().empty());
 }

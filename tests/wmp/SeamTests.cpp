@@ -33,7 +33,7 @@ TEST_F(Seams, ARemotingProgramListedAfterThousandsOfProcessesIsFound) {
 
 TEST_F(Seams, AnUndeliveredPauseLeavesTheRecordClearSoTheNextPauseIsPosted) {
     ASSERT_NO_FATAL_FAILURE(startRecorder(L"none"));
-    TestWindow player(L"WMPlayerApp", L"Windows Media Player");
+    TestWindow player(kPlayerClass, kPlayerTitle);
     {
         TestWindow remoting(L"VexloGoingRemoting", kRemotingTitle);
         seams::closeBeforePost = true;
@@ -47,7 +47,7 @@ TEST_F(Seams, AnUndeliveredPauseLeavesTheRecordClearSoTheNextPauseIsPosted) {
     EXPECT_TRUE(pausedByUs());
     EXPECT_THAT(logMessages(), ElementsAre("Message to media player for pausing media"));
     ASSERT_EQ(remoting.messages(1, 3000).size(), 1u);
-    EXPECT_EQ(remoting.messages()[0].message, WM_USER + 102u);
+    EXPECT_EQ(remoting.messages()[0].message, kPauseMessage);
 }
 
 TEST_F(Seams, AnUndeliveredPlayKeepsThePauseAndEndsTheRequestAtOnce) {
@@ -71,7 +71,7 @@ TEST_F(Seams, AnUndeliveredPlayKeepsThePauseAndEndsTheRequestAtOnce) {
     EXPECT_FALSE(pausedByUs());
     EXPECT_THAT(logMessages(), ElementsAre("Message to media player for playing media"));
     ASSERT_EQ(remoting.messages(1, 3000).size(), 1u);
-    EXPECT_EQ(remoting.messages()[0].message, WM_USER + 101u);
+    EXPECT_EQ(remoting.messages()[0].message, kPlayMessage);
 }
 
 } // namespace
