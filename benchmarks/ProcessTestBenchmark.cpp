@@ -20,6 +20,7 @@
 #include "ProcessLoops.h"
 #include "ProcessInformation.h"
 #include "Processes.h"
+#include "ProgramFolder.h"
 #include "RemotingProtocol.h"
 #include "Stopwatch.h"
 #include "TestWindow.h"
@@ -80,7 +81,7 @@ public:
 
     // Starts processes until `total` run, each up before this returns.
     void growTo(size_t total) {
-        const std::wstring program = testsupport::programFolder() + L"\\vexlo_idle.exe";
+        const std::wstring program = harness::programFolder() + L"\\vexlo_idle.exe";
         while (m_processes.size() < total) {
             std::wstring commandLine = L"vexlo_idle.exe " + m_name;
             STARTUPINFOW startup = {};
@@ -132,11 +133,11 @@ void printProcessTests(const std::vector<Row>& rows, int runs) {
 }
 
 void measureRequests(const Options& options) {
-    testsupport::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
     auto log = VexloLogManager::CLogManager::inMemory();
     WMPImpl* adapter = WMPImpl::getInstance(log);
-    testsupport::TestWindow player(RemotingProtocol::kPlayerWindowClass,
-                                   RemotingProtocol::kPlayerWindowTitle);
+    harness::TestWindow player(RemotingProtocol::kPlayerWindowClass,
+                               RemotingProtocol::kPlayerWindowTitle);
     if (!WMPImplTestAccess::connect(*adapter, 0)) // starts the remoting program
         throw std::runtime_error("the remoting program did not show its window");
 
@@ -181,11 +182,11 @@ void measureRequests(const Options& options) {
                 800 + 2 * processTest);
 
     delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(adapter);
-    testsupport::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
 }
 
 int run(const Options& options) {
-    testsupport::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
     std::vector<Row> rows;
     {
         IdleProcesses idle;

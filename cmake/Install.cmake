@@ -5,7 +5,8 @@
 #   lib/      import libraries and the CMake package VexloMediaPlayerManager
 include(CMakePackageConfigHelpers)
 
-install(TARGETS VexloMediaPlayerManager VexloLogManager CommonUtilities
+set_target_properties(sdk_interfaces PROPERTIES EXPORT_NAME SdkInterfaces)
+install(TARGETS VexloMediaPlayerManager VexloLogManager CommonUtilities sdk_interfaces
         EXPORT VexloMediaPlayerManagerTargets
         RUNTIME DESTINATION bin
         ARCHIVE DESTINATION lib)
@@ -13,6 +14,7 @@ install(FILES ${VEXLO_MINGW_RUNTIME_DLLS} DESTINATION bin)
 foreach(subfolder "Media Interface" "External")
   install(PROGRAMS $<TARGET_FILE:remoting> DESTINATION "bin/${subfolder}")
 endforeach()
+# Exactly the headers a host includes; the rest of each folder stays private.
 install(FILES manager/CMediaPlayerManager.h
               sdk/logmanager/include/CLogManager.h
               interfaces/CommonUtilities.h

@@ -20,6 +20,9 @@
 #include "StandinPlayer.h"
 #include "Timeline.h"
 #include "UniqueHandle.h"
+#include "Wait.h"
+
+using harness::StandinPlayer;
 
 namespace {
 
@@ -92,14 +95,12 @@ public:
     }
     // Waits up to timeoutMs for the player to have received `count` events.
     void waitForEvents(size_t count, DWORD timeoutMs) {
-        for (DWORD waited = 0; waited < timeoutMs; waited += 20) {
-            {
+        harness::waitUntil(
+            [&] {
                 std::lock_guard<std::mutex> hold(m_lock);
-                if (m_events.size() >= count)
-                    return;
-            }
-            Sleep(20);
-        }
+                return m_events.size() >= count;
+            },
+            timeoutMs, 20);
     }
 
     // Prints what has happened so far; the host calls it when a request returns.

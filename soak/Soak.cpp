@@ -29,6 +29,9 @@
 #include "Processes.h"
 #include "RemotingProtocol.h"
 #include "StandinPlayer.h"
+#include "Wait.h"
+
+using harness::StandinPlayer;
 
 namespace {
 
@@ -104,9 +107,9 @@ public:
         for (int kind = 0; kind < kKinds; ++kind)
             cycle(kind, random);
         m_faults.clear();
-        m_handlesAtStart = testsupport::processHandleCount();
-        m_handleKindsAtStart = testsupport::processHandleKinds();
-        m_memoryAtStart = testsupport::processPrivateBytes();
+        m_handlesAtStart = harness::processHandleCount();
+        m_handleKindsAtStart = harness::processHandleKinds();
+        m_memoryAtStart = harness::processPrivateBytes();
         const DWORD start = GetTickCount();
         while (GetTickCount() - start < seconds * 1000) {
             cycle(random() % kKinds, random);
@@ -116,8 +119,8 @@ public:
     }
 
     int report() {
-        const long handlesAtEnd = testsupport::processHandleCount();
-        const size_t memoryAtEnd = testsupport::processPrivateBytes();
+        const long handlesAtEnd = harness::processHandleCount();
+        const size_t memoryAtEnd = harness::processPrivateBytes();
         std::printf("cycles run           %d\n", m_cycles);
         std::printf("faults injected and survived:\n");
         for (const auto& fault : m_faults)
@@ -137,7 +140,7 @@ public:
             faults.push_back("the player did not receive exactly the messages sent");
         if (handlesAtEnd > m_handlesAtStart) {
             std::string grown = "the host's handles grew:";
-            for (const auto& handle : testsupport::processHandleKinds()) {
+            for (const auto& handle : harness::processHandleKinds()) {
                 if (!m_handleKindsAtStart.count(handle.first))
                     grown += " " + std::to_string(handle.first) + " (" +
                              std::string(handle.second.begin(), handle.second.end()) + ")";
@@ -154,7 +157,7 @@ public:
     ~Soak() {
         m_manager->endConnectionWithMediaPlayers();
         m_player.reset();
-        testsupport::endProcessesNamed(kRemoting);
+        harness::endProcessesNamed(kRemoting);
     }
 
 private:
@@ -197,7 +200,7 @@ private:
     void remotingKilledDuringACall() {
         m_manager->pauseMedia(0);
         awaitDelivery();
-        testsupport::endProcessesNamed(kRemoting);
+        harness::endProcessesNamed(kRemoting);
         m_manager->playMedia(0); // starts it again
         awaitDelivery();
         ++m_faults["remoting program killed"];
@@ -244,13 +247,12 @@ private:
 
     // Waits until the player has received every message sent so far.
     void awaitDelivery() {
-        const DWORD start = GetTickCount();
-        do {
-            collect();
-            if (m_receivedPauses + m_receivedPlays >= m_sentPauses + m_sentPlays)
-                return;
-            Sleep(10);
-        } while (GetTickCount() - start < kArrivalMs);
+        harness::waitUntil(
+            [this] {
+                collect();
+                return m_receivedPauses + m_receivedPlays >= m_sentPauses + m_sentPlays;
+            },
+            kArrivalMs);
     }
 
     void collect() {
@@ -306,7 +308,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        testsupport::endProcessesNamed(kRemoting);
+        harness::endProcessesNamed(kRemoting);
         std::printf("soak: %lu s of calls with faults\n\n", seconds);
         Soak soak;
         soak.run(seconds);

@@ -3,12 +3,14 @@
 // "Windows Media Player"), keeps a playing, paused or stopped state that the
 // media-key commands it receives (WM_APPCOMMAND) change, and prints each one.
 //
-//   standin_player.exe [--paused] [--record FILE]
+//   standin_player.exe [--paused] [--record FILE] [--ready-event NAME]
 //
-// --paused   start paused instead of playing
-// --record   also append each event to FILE, one line each, for a reader:
-//              ready <state>
-//              appcommand <number> <name> <state after it>
+// --paused        start paused instead of playing
+// --record        also append each event to FILE, one line each, for a reader:
+//                   ready <state>
+//                   appcommand <number> <name> <state after it>
+// --ready-event   set the named event once the window is open and "ready"
+//                 is recorded, for a program that waits for the player
 
 #include <windows.h>
 
@@ -16,7 +18,9 @@
 #include <cwchar>
 #include <string>
 
+#include "MessageWindow.h"
 #include "RemotingProtocol.h"
+#include "UniqueHandle.h"
 
 namespace {
 
@@ -68,51 +72,48 @@ void apply(int command) {
            s_state);
 }
 
-LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    try {
-        switch (message) {
-        case WM_APPCOMMAND:
-            apply(GET_APPCOMMAND_LPARAM(lParam));
-            return TRUE;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        }
-    } catch (...) {
-        return 0; // nothing may unwind into the system's dispatch
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+// The media keys; every other message goes on to DefWindowProc.
+bool handle(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (message != WM_APPCOMMAND)
+        return false;
+    apply(GET_APPCOMMAND_LPARAM(lParam));
+    result = TRUE;
+    return true;
+}
+
+void signalReady(const std::wstring& eventName) {
+    if (eventName.empty())
+        return;
+    const Win32::UniqueHandle ready(OpenEventW(EVENT_MODIFY_STATE, FALSE, eventName.c_str()));
+    if (ready)
+        SetEvent(ready.get());
 }
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    std::wstring readyEvent;
     for (int i = 1; i < argc; ++i) {
         const std::wstring option = argv[i];
         if (option == L"--paused") {
             s_state = L"paused";
         } else if (option == L"--record" && i + 1 < argc) {
             s_recordFile = argv[++i];
+        } else if (option == L"--ready-event" && i + 1 < argc) {
+            readyEvent = argv[++i];
         } else {
-            std::fwprintf(stderr, L"usage: standin_player.exe [--paused] [--record FILE]\n");
+            std::fwprintf(stderr, L"usage: standin_player.exe [--paused] [--record FILE] "
+                                  L"[--ready-event NAME]\n");
             return 2;
         }
     }
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = RemotingProtocol::kPlayerWindowClass;
-    if (!RegisterClassW(&windowClass) ||
-        !CreateWindowW(windowClass.lpszClassName, RemotingProtocol::kPlayerWindowTitle,
-                       WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr, windowClass.hInstance,
-                       nullptr)) {
+    if (!harness::createMessageWindow(RemotingProtocol::kPlayerWindowClass,
+                                      RemotingProtocol::kPlayerWindowTitle, handle)) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());
         return 1;
     }
     report(std::wstring(L"ready ") + s_state);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0)
-        DispatchMessageW(&message);
-    return 0;
+    signalReady(readyEvent);
+    return harness::pumpMessages();
 }

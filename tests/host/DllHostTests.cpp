@@ -43,11 +43,10 @@ TEST_F(DllHost, CreationLogsTheAdapterThenTheManager) {
                               "VexloMediaPlayerManager::CMediaPlayerManager::"
                               "CMediaPlayerManager",
                               testing::_, "In Constructor")));
-    EXPECT_THAT(testsupport::sourceLine("adapters/wmp/WMPImpl.cpp", s_creationRecords[0].line),
+    EXPECT_THAT(harness::sourceLine("adapters/wmp/WMPImpl.cpp", s_creationRecords[0].line),
                 testing::HasSubstr("__LINE__"));
-    EXPECT_THAT(
-        testsupport::sourceLine("manager/CMediaPlayerManager.cpp", s_creationRecords[1].line),
-        testing::HasSubstr("__LINE__"));
+    EXPECT_THAT(harness::sourceLine("manager/CMediaPlayerManager.cpp", s_creationRecords[1].line),
+                testing::HasSubstr("__LINE__"));
 }
 
 TEST_F(DllHost, WithNoPlayerOpenRequestsWriteOnlyTheirStartLine) {

@@ -8,6 +8,7 @@
 
 #include "CMediaPlayerManager.h"
 #include "ProcessCounters.h"
+#include "UniqueHandle.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -57,11 +58,12 @@ std::vector<std::string> messagesOf(CLogManager& log) {
 // connection leaves it.
 void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
                   bool endConnection) {
-    const HMODULE module = LoadLibraryW(L"VexloMediaPlayerManager.dll");
-    ASSERT_NE(module, nullptr);
+    // Freed however the case ends; the case frees it itself to see the result.
+    Win32::UniqueModule module(LoadLibraryW(L"VexloMediaPlayerManager.dll"));
+    ASSERT_TRUE(module);
     const long held = handle.use_count();
     {
-        const Library library(module);
+        const Library library(module.get());
         ASSERT_TRUE(library.getInstance && library.pauseMedia && library.playMedia &&
                     library.endConnection);
         std::shared_ptr<CMediaPlayerManager> manager = library.getInstance(handle);
@@ -73,7 +75,7 @@ void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
         if (endConnection)
             library.endConnection(manager.get());
     } // the host's handle is released before the library is freed
-    ASSERT_TRUE(FreeLibrary(module));
+    ASSERT_TRUE(FreeLibrary(module.release()));
     EXPECT_EQ(GetModuleHandleW(L"VexloMediaPlayerManager.dll"), nullptr) << "still loaded";
     EXPECT_THAT(messagesOf(log), IsEmpty()) << "the unload wrote a line";
     // The unload destroyed the manager; the adapter holds on unless it was ended.
@@ -89,21 +91,21 @@ TEST(Unload, TwiceInOneProcessDestroysTheManagerWithoutALineAndLeaksNoHandle) {
         SCOPED_TRACE("first round");
         useAndUnload(*log, log, true);
     }
-    const long handlesBefore = testsupport::processHandleCount();
+    const long handlesBefore = harness::processHandleCount();
     ASSERT_GT(handlesBefore, 0);
     for (const bool endConnection : {true, false}) {
         SCOPED_TRACE(endConnection ? "connection ended" : "connection left open");
         useAndUnload(*log, log, endConnection);
     }
-    EXPECT_EQ(testsupport::processHandleCount(), handlesBefore);
+    EXPECT_EQ(harness::processHandleCount(), handlesBefore);
 }
 
 TEST(Unload, TheHandleCountSeesALeakedHandle) {
-    const long before = testsupport::processHandleCount();
+    const long before = harness::processHandleCount();
     const HANDLE leaked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    EXPECT_EQ(testsupport::processHandleCount(), before + 1);
+    EXPECT_EQ(harness::processHandleCount(), before + 1);
     CloseHandle(leaked);
-    EXPECT_EQ(testsupport::processHandleCount(), before);
+    EXPECT_EQ(harness::processHandleCount(), before);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(ManagerCreation, WritesInConstructorWithTypeOneAndTheLineOfTheCall) {
                              VexloLogManager::LogTypes(1),
                              "VexloMediaPlayerManager::CMediaPlayerManager::CMediaPlayerManager",
                              testing::_, "In Constructor")));
-    EXPECT_THAT(testsupport::sourceLine("manager/CMediaPlayerManager.cpp", records[0].line),
+    EXPECT_THAT(harness::sourceLine("manager/CMediaPlayerManager.cpp", records[0].line),
                 testing::HasSubstr("__LINE__"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(ManagerCreation, RequestsLogTheirStartLineAtTheLineOfTheCall) {
                                                testing::_, "Play media - start")));
     for (const auto& record : records) {
         SCOPED_TRACE(record.message);
-        EXPECT_THAT(testsupport::sourceLine("manager/CMediaPlayerManager.cpp", record.line),
+        EXPECT_THAT(harness::sourceLine("manager/CMediaPlayerManager.cpp", record.line),
                     testing::HasSubstr("__LINE__"));
     }
     takeJournal();

@@ -11,16 +11,15 @@
 namespace {
 
 TEST(RemotingProtocol, HoldsTheWireValues) {
-    EXPECT_EQ(RemotingProtocol::kPauseRequest, testsupport::kPauseMessage);
-    EXPECT_EQ(RemotingProtocol::kPlayRequest, testsupport::kPlayMessage);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kWindowTitle), testsupport::kRemotingTitle);
-    EXPECT_EQ(std::string(RemotingProtocol::kExecutableName), testsupport::kRemotingNameA);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kExecutableNameW), testsupport::kRemotingName);
-    EXPECT_EQ(std::string(RemotingProtocol::kExternalFolder), testsupport::kExternalFolder);
-    EXPECT_EQ(std::string(RemotingProtocol::kMediaInterfaceFolder),
-              testsupport::kMediaInterfaceFolder);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kPlayerWindowClass), testsupport::kPlayerClass);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kPlayerWindowTitle), testsupport::kPlayerTitle);
+    EXPECT_EQ(RemotingProtocol::kPauseRequest, harness::kPauseMessage);
+    EXPECT_EQ(RemotingProtocol::kPlayRequest, harness::kPlayMessage);
+    EXPECT_EQ(std::wstring(RemotingProtocol::kWindowTitle), harness::kRemotingTitle);
+    EXPECT_EQ(std::string(RemotingProtocol::kExecutableName), harness::kRemotingNameA);
+    EXPECT_EQ(std::wstring(RemotingProtocol::kExecutableNameW), harness::kRemotingName);
+    EXPECT_EQ(std::string(RemotingProtocol::kExternalFolder), harness::kExternalFolder);
+    EXPECT_EQ(std::string(RemotingProtocol::kMediaInterfaceFolder), harness::kMediaInterfaceFolder);
+    EXPECT_EQ(std::wstring(RemotingProtocol::kPlayerWindowClass), harness::kPlayerClass);
+    EXPECT_EQ(std::wstring(RemotingProtocol::kPlayerWindowTitle), harness::kPlayerTitle);
 }
 
 } // namespace

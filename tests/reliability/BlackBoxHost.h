@@ -20,7 +20,9 @@
 #include "TestWindow.h"
 #include "WireLiterals.h"
 
-namespace testsupport {
+namespace blackbox {
+
+using namespace harness;
 
 const char kPauseLine[] = "Message to media player for pausing media";
 const char kPlayLine[] = "Message to media player for playing media";
@@ -74,4 +76,4 @@ protected:
     std::unique_ptr<TestWindow> m_player;
 };
 
-} // namespace testsupport
+} // namespace blackbox

@@ -3,7 +3,8 @@
 
 #include "BlackBoxHost.h"
 
-using namespace testsupport;
+using namespace blackbox;
+using namespace harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -59,7 +60,7 @@ TEST_F(PlayerFaults, ClosedDuringACallTheResumeWaitsForTheNextCall) {
 TEST_F(PlayerFaults, OpenedDuringACallIsNotResumedSinceItWasNotPaused) {
     closePlayer();
     s_manager->pauseMedia(0);
-    Sleep(300);
+    // A started process is listed once CreateProcess has returned.
     EXPECT_THAT(processesNamed(kRemotingName), IsEmpty()) << "started with no player open";
     openPlayer();
     s_manager->playMedia(0); // connects, which starts the remoting program, and posts nothing

@@ -4,8 +4,10 @@
 #include <climits>
 
 #include "BlackBoxHost.h"
+#include "ProgramFolder.h"
 
-using namespace testsupport;
+using namespace blackbox;
+using namespace harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -6,7 +6,8 @@
 
 #include "BlackBoxHost.h"
 
-using namespace testsupport;
+using namespace blackbox;
+using namespace harness;
 
 namespace {
 

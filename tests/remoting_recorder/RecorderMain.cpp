@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "MessageWindow.h"
 #include "RemotingProtocol.h"
 #include "UniqueHandle.h"
 
@@ -41,22 +42,18 @@ void record(const std::wstring& line) {
     WriteFile(out.get(), utf8.data(), utf8.size(), &written, nullptr);
 }
 
-LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message >= WM_USER && message < 0x8000) {
-        record(L"message " + std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " +
-               std::to_wstring(lParam));
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+bool recordApplicationMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message < WM_USER || message >= 0x8000)
+        return false;
+    record(L"message " + std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " +
+           std::to_wstring(lParam));
+    result = 0;
+    return true;
 }
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     wchar_t exe[MAX_PATH + 1] = {};
     GetModuleFileNameW(nullptr, exe, MAX_PATH);
     wchar_t cwd[MAX_PATH + 1] = {};
@@ -75,18 +72,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     }
     Sleep(windowSetting.empty() ? 0 : std::stoul(windowSetting));
 
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = windowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = L"VexloRemotingRecorder";
-    RegisterClassW(&windowClass);
-    if (!CreateWindowW(windowClass.lpszClassName, RemotingProtocol::kWindowTitle,
-                       WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, instance, nullptr))
+    if (!harness::createMessageWindow(L"VexloRemotingRecorder", RemotingProtocol::kWindowTitle,
+                                      recordApplicationMessage))
         return 1;
     record(L"window");
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0)
-        DispatchMessageW(&message);
-    return 0;
+    return harness::pumpMessages();
 }

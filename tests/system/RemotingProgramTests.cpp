@@ -10,12 +10,15 @@
 #include <thread>
 
 #include "CMediaPlayerManager.h"
+#include "MessageWindow.h"
 #include "Processes.h"
+#include "ProgramFolder.h"
 #include "StandinPlayer.h"
 #include "UniqueHandle.h"
+#include "Wait.h"
 #include "WireLiterals.h"
 
-using namespace testsupport;
+using namespace harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Win32::UniqueHandle;
@@ -32,14 +35,14 @@ const char kPlay[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
 // more so that any extra one shows.
 std::vector<std::string> eventsOf(StandinPlayer& player, size_t count) {
     std::vector<std::string> events;
-    for (DWORD waited = 0; events.size() < count && waited < kGenerousMs; waited += 20) {
-        Sleep(20);
+    const auto collect = [&] {
         for (const std::string& event : player.newEvents())
             events.push_back(event);
-    }
+        return events.size() >= count;
+    };
+    waitUntil(collect, kGenerousMs, 20);
     Sleep(kQuietMs);
-    for (const std::string& event : player.newEvents())
-        events.push_back(event);
+    collect();
     return events;
 }
 
@@ -111,18 +114,10 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
     UniqueHandle created(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     // A player window whose thread stops answering once the window exists.
     std::thread hung([&] {
-        WNDCLASSW windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = kPlayerClass;
-        RegisterClassW(&windowClass);
-        const HWND window =
-            CreateWindowW(kPlayerClass, kPlayerTitle, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                          nullptr, windowClass.hInstance, nullptr);
+        const HWND window = createMessageWindow(kPlayerClass, kPlayerTitle);
         SetEvent(created.get());
         WaitForSingleObject(release.get(), INFINITE);
         DestroyWindow(window);
-        UnregisterClassW(kPlayerClass, windowClass.hInstance);
     });
     WaitForSingleObject(created.get(), kGenerousMs);
     startRemoting();

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "Processes.h"
+#include "ProgramFolder.h"
 #include "WireLiterals.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace harness;
 
 struct Shipped {
     std::wstring path; // under bin/
@@ -31,7 +31,7 @@ std::wstring text(const std::vector<BYTE>& block, const std::wstring& name) {
 }
 
 TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
-    const std::wstring path = testsupport::programFolder() + L"\\" + GetParam().path;
+    const std::wstring path = harness::programFolder() + L"\\" + GetParam().path;
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     ASSERT_GT(size, 0u) << "no version resource";

@@ -14,11 +14,15 @@
 #include "CLogManager.h"
 #include "FakeExecutablePath.h"
 #include "Processes.h"
+#include "ProgramFolder.h"
 #include "RecorderLog.h"
+#include "Wait.h"
 #include "WMPImplTestAccess.h"
 #include "WireLiterals.h"
 
-namespace testsupport {
+namespace adaptertest {
+
+using namespace harness;
 
 // Sleep accuracy: a lower bound on a wait allows one timer tick.
 const DWORD kTickMs = 16;
@@ -80,13 +84,7 @@ protected:
     }
 
     bool waitForStarts(size_t count) {
-        const DWORD start = GetTickCount();
-        while (m_recorder.starts().size() < count) {
-            if (GetTickCount() - start > kStartTimeoutMs)
-                return false;
-            Sleep(20);
-        }
-        return true;
+        return waitUntil([&] { return m_recorder.starts().size() >= count; }, kStartTimeoutMs, 20);
     }
 
     std::vector<std::string> logMessages() {
@@ -109,4 +107,4 @@ protected:
     MediaPlayerAdapter::WMPImpl* m_adapter = nullptr;
 };
 
-} // namespace testsupport
+} // namespace adaptertest

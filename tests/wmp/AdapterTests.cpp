@@ -3,7 +3,8 @@
 #include "AdapterFixture.h"
 #include "TestWindow.h"
 
-using namespace testsupport;
+using namespace adaptertest;
+using namespace harness;
 
 namespace {
 
@@ -39,7 +40,7 @@ using Adapter = AdapterTest;
 TEST_F(Adapter, APauseWhileThePlayerIsClosedStartsNothing) {
     m_adapter->pauseMedia(0);
     EXPECT_THAT(logMessages(), testing::IsEmpty());
-    Sleep(300);
+    // A started process is listed once CreateProcess has returned.
     EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
 }
 

@@ -7,7 +7,8 @@
 #include "AdapterFixture.h"
 #include "TestWindow.h"
 
-using namespace testsupport;
+using namespace adaptertest;
+using namespace harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

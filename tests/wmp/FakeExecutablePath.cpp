@@ -1,14 +1,13 @@
 #include "FakeExecutablePath.h"
 
-#include <windows.h>
-
 #include "CommonUtilities.h"
+#include "ProgramFolder.h"
 
-namespace testsupport {
+namespace adaptertest {
 
 namespace {
 std::string& executablePath() {
-    static std::string path = programFolderAnsi();
+    static std::string path = harness::programFolderAnsi();
     return path;
 }
 } // namespace
@@ -17,15 +16,8 @@ void setExecutablePath(const std::string& folder) {
     executablePath() = folder;
 }
 
-std::string programFolderAnsi() {
-    char path[MAX_PATH + 1] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string full(path);
-    return full.substr(0, full.find_last_of('\\'));
-}
-
-} // namespace testsupport
+} // namespace adaptertest
 
 std::string CCommonUtilities::getExecutablePath() {
-    return testsupport::executablePath();
+    return adaptertest::executablePath();
 }

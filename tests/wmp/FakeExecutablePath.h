@@ -5,10 +5,8 @@
 
 #include <string>
 
-namespace testsupport {
+namespace adaptertest {
 
 void setExecutablePath(const std::string& folder);
-// The test program's folder in the ANSI code page.
-std::string programFolderAnsi();
 
-} // namespace testsupport
+} // namespace adaptertest

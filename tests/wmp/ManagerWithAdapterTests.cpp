@@ -5,7 +5,8 @@
 #include "CMediaPlayerManager.h"
 #include "TestWindow.h"
 
-using namespace testsupport;
+using namespace adaptertest;
+using namespace harness;
 using testing::ElementsAre;
 
 namespace {

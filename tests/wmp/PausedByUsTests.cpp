@@ -5,7 +5,8 @@
 #include "AdapterFixture.h"
 #include "TestWindow.h"
 
-using namespace testsupport;
+using namespace adaptertest;
+using namespace harness;
 using testing::ElementsAreArray;
 
 namespace {
@@ -117,9 +118,9 @@ TEST_F(AdapterTest, AfterAResumeTheWindowIsTheOneTheSecondAttemptFound) {
     auto first = std::make_unique<TestWindow>(L"VexloFirstRemoting", kRemotingTitle);
     std::unique_ptr<TestWindow> second;
     pausedByUs() = true;
-    // During the 700 ms after the post the first window goes and a second comes.
+    // Within the 700 ms after the post the first window goes and a second comes.
     std::thread swap([&] {
-        Sleep(350);
+        first->messages(1, kStartTimeoutMs);
         first->close();
         second.reset(new TestWindow(L"VexloSecondRemoting", kRemotingTitle));
     });

@@ -3,11 +3,12 @@
 #include <psapi.h>
 
 #include "ProcessInformation.h"
+#include "Wait.h"
 
 using Win32::ProcessInformation;
 using Win32::UniqueHandle;
 
-namespace testsupport {
+namespace harness {
 
 std::vector<DWORD> processesNamed(const std::wstring& name) {
     std::vector<DWORD> ids(4096);
@@ -45,22 +46,10 @@ UniqueHandle startProgram(const std::wstring& path) {
     return started.takeProcess();
 }
 
-std::wstring programFolder() {
-    wchar_t path[MAX_PATH + 1] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.find_last_of(L'\\'));
-}
-
 HWND waitForWindow(const std::wstring& title, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (const HWND window = FindWindowW(nullptr, title.c_str()))
-            return window;
-        if (GetTickCount() - start > timeoutMs)
-            return nullptr;
-        Sleep(10);
-    }
+    HWND window = nullptr;
+    waitUntil([&] { return (window = FindWindowW(nullptr, title.c_str())) != nullptr; }, timeoutMs);
+    return window;
 }
 
-} // namespace testsupport
+} // namespace harness

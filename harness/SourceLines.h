@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-namespace testsupport {
+namespace harness {
 
 // Line `number` (from 1) of the source file at `relativePath` in the source
 // tree, or "" when there is no such line.
@@ -18,4 +18,4 @@ inline std::string sourceLine(const std::string& relativePath, int number) {
     return in ? line : std::string();
 }
 
-} // namespace testsupport
+} // namespace harness

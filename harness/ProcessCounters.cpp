@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 namespace {
 
@@ -102,4 +102,4 @@ size_t processPrivateBytes() {
     return counters.PagefileUsage;
 }
 
-} // namespace testsupport
+} // namespace harness

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace testsupport {
+namespace harness {
 
 struct PostedMessage {
     UINT message;
@@ -35,7 +35,7 @@ public:
     std::vector<PostedMessage> messages(size_t atLeast = 0, DWORD waitMs = 0);
 
 private:
-    static LRESULT CALLBACK procedure(HWND, UINT, WPARAM, LPARAM);
+    bool keep(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void run(std::wstring className, std::wstring title);
 
     std::thread m_thread;
@@ -46,4 +46,4 @@ private:
     std::vector<PostedMessage> m_messages;
 };
 
-} // namespace testsupport
+} // namespace harness

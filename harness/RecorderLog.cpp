@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 
-namespace testsupport {
+#include "Wait.h"
+
+namespace harness {
 
 namespace {
 
@@ -28,21 +31,15 @@ std::wstring field(const std::wstring& line, const std::wstring& key, const std:
 } // namespace
 
 RecorderLog::RecorderLog() {
-    wchar_t folder[MAX_PATH];
-    wchar_t name[MAX_PATH];
-    GetTempPathW(MAX_PATH, folder);
-    GetTempFileNameW(folder, L"rec", 0, name);
-    m_path = name;
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_FILE", m_path.c_str());
+    SetEnvironmentVariableW(L"VEXLO_RECORDER_FILE", m_file.path().c_str());
 }
 
 RecorderLog::~RecorderLog() {
     SetEnvironmentVariableW(L"VEXLO_RECORDER_FILE", nullptr);
-    DeleteFileW(m_path.c_str());
 }
 
 std::vector<std::string> RecorderLog::lines() const {
-    std::ifstream in(m_path.c_str());
+    std::ifstream in(m_file.path().c_str());
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
@@ -77,26 +74,18 @@ std::vector<std::string> RecorderLog::messages() const {
 }
 
 std::vector<std::string> RecorderLog::waitForMessages(size_t count, unsigned timeoutMs) const {
-    const DWORD start = GetTickCount();
-    std::vector<std::string> received = messages();
-    while (received.size() < count && GetTickCount() - start < timeoutMs) {
-        Sleep(20);
-        received = messages();
-    }
+    std::vector<std::string> received;
+    waitUntil([&] { return (received = messages()).size() >= count; }, timeoutMs, 20);
     return received;
 }
 
 bool RecorderLog::waitForWindow(unsigned timeoutMs) const {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        for (const std::string& line : lines()) {
-            if (line == "window")
-                return true;
-        }
-        if (GetTickCount() - start >= timeoutMs)
-            return false;
-        Sleep(20);
-    }
+    return waitUntil(
+        [this] {
+            const std::vector<std::string> all = lines();
+            return std::find(all.begin(), all.end(), "window") != all.end();
+        },
+        timeoutMs, 20);
 }
 
-} // namespace testsupport
+} // namespace harness

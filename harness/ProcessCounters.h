@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace testsupport {
+namespace harness {
 
 // This process's entries in the system's handle list; -1 when the list
 // cannot be read.
@@ -21,4 +21,4 @@ std::map<unsigned, std::wstring> processHandleKinds();
 // The private memory committed to this process, in bytes.
 size_t processPrivateBytes();
 
-} // namespace testsupport
+} // namespace harness

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "UniqueHandle.h"
-#include <vector>
 
-namespace testsupport {
+namespace harness {
 
 // Identifiers of the running processes whose executable's base name is
 // exactly `name`.
@@ -24,10 +23,7 @@ int endProcessesNamed(const std::wstring& name);
 // could not be started.
 Win32::UniqueHandle startProgram(const std::wstring& path);
 
-// The folder that holds this test program, without a trailing backslash.
-std::wstring programFolder();
-
 // Waits up to `timeoutMs` for a top-level window titled `title`.
 HWND waitForWindow(const std::wstring& title, DWORD timeoutMs);
 
-} // namespace testsupport
+} // namespace harness

@@ -4,19 +4,25 @@
 #include <stdexcept>
 
 #include "ProcessInformation.h"
+#include "ProgramFolder.h"
 #include "RemotingProtocol.h"
+
+namespace harness {
 
 namespace {
 
-std::wstring besideThisProgram(const std::wstring& name) {
-    wchar_t path[MAX_PATH + 1] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.find_last_of(L'\\') + 1) + name;
-}
+const DWORD kOpenTimeoutMs = 20000; // generous: a first start under Wine on a loaded machine
 
 HWND playerWindow() {
     return FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
+}
+
+// A name for the event the player sets once its window is open, unique to
+// this start.
+std::wstring readyEventName() {
+    static LONG s_starts = 0;
+    return L"VexloStandinReady-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(InterlockedIncrement(&s_starts));
 }
 
 } // namespace
@@ -24,14 +30,15 @@ HWND playerWindow() {
 StandinPlayer::StandinPlayer() {
     if (playerWindow())
         throw std::runtime_error("a media player window is open already; close it first");
-    wchar_t folder[MAX_PATH + 1] = {};
-    wchar_t file[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH, folder);
-    GetTempFileNameW(folder, L"ply", 0, file);
-    m_recordFile = file;
+    const std::wstring eventName = readyEventName();
+    const Win32::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    if (!ready)
+        throw std::runtime_error("cannot make the player's ready event (error " +
+                                 std::to_string(GetLastError()) + ")");
 
     const std::wstring program = besideThisProgram(L"standin_player.exe");
-    std::wstring commandLine = L"\"" + program + L"\" --record \"" + m_recordFile + L"\"";
+    std::wstring commandLine =
+        L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     Win32::ProcessInformation started;
@@ -39,25 +46,20 @@ StandinPlayer::StandinPlayer() {
                         nullptr, nullptr, &startup, started.receive()))
         throw std::runtime_error("cannot start standin_player.exe (error " +
                                  std::to_string(GetLastError()) + ")");
-    m_process = started.takeProcess();
-    // Generous: a first start under Wine on a loaded machine.
-    for (int waited = 0; !playerWindow(); waited += 20) {
-        if (waited > 20000 || WaitForSingleObject(m_process.get(), 0) == WAIT_OBJECT_0)
-            throw std::runtime_error("the stand-in player did not open its window");
-        Sleep(20);
-    }
+    m_process = ChildProcess(started.takeProcess());
+    const HANDLE either[] = {ready.get(), m_process.get()};
+    if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
+        throw std::runtime_error("the stand-in player did not open its window");
 }
 
 StandinPlayer::~StandinPlayer() {
     if (const HWND window = playerWindow())
         PostMessageW(window, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(m_process.get(), 10000) != WAIT_OBJECT_0)
-        TerminateProcess(m_process.get(), 1);
-    DeleteFileW(m_recordFile.c_str());
+    m_process.exited(10000); // what is still running then, the guard ends
 }
 
 std::vector<std::string> StandinPlayer::newEvents() {
-    std::ifstream in(m_recordFile.c_str());
+    std::ifstream in(m_record.path().c_str());
     std::vector<std::string> events;
     size_t index = 0;
     for (std::string line; std::getline(in, line) && !in.eof(); ++index) {
@@ -68,3 +70,5 @@ std::vector<std::string> StandinPlayer::newEvents() {
     m_read = index;
     return events;
 }
+
+} // namespace harness

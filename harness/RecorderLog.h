@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+#include "TemporaryFile.h"
+
+namespace harness {
 
 struct RecorderStart {
     std::wstring exe, commandLine, currentFolder, mark;
@@ -19,6 +21,8 @@ public:
     // this process starts from now on write to it (through the environment).
     RecorderLog();
     ~RecorderLog();
+    RecorderLog(const RecorderLog&) = delete;
+    RecorderLog& operator=(const RecorderLog&) = delete;
 
     std::vector<RecorderStart> starts() const;
     // "1126 0 0" for each message, in order of arrival.
@@ -30,7 +34,7 @@ public:
 
 private:
     std::vector<std::string> lines() const;
-    std::wstring m_path;
+    TemporaryFile m_file{L"rec"};
 };
 
-} // namespace testsupport
+} // namespace harness
