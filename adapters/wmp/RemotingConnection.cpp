@@ -89,8 +89,8 @@ bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_SHOWNORMAL;
         ProcessInformation started;
-        if (CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, started.receive())) {
+        if (startProcess(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, started.receive())) {
             logMessage(VexloLogManager::Info,
                        "MediaPlayerAdapter::WMPImpl::connectToWMPRemotingProcess", __LINE__,
                        "Zovozaze rozo ZUR process is started");
@@ -103,8 +103,8 @@ bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
         }
     }
     for (int lookUp = 0; lookUp < kWindowLookUps && !m_remotingWindow; ++lookUp) {
-        Sleep(kLookUpSleepMs);
-        m_remotingWindow = FindWindowW(nullptr, RemotingProtocol::kWindowTitle);
+        sleepFor(kLookUpSleepMs);
+        m_remotingWindow = findWindowTitled(RemotingProtocol::kWindowTitle);
     }
     return m_remotingWindow != nullptr;
 }

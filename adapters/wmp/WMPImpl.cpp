@@ -65,7 +65,7 @@ void WMPImpl::playMedia(int isExternal) {
     if (!postToWindow(m_remotingWindow, RemotingProtocol::kPlayRequest))
         return;
     s_mediaPausedByUs = false;
-    Sleep(kAfterPlayWaitMs);
+    sleepFor(kAfterPlayWaitMs);
     connectToWMPRemotingProcess(isExternal);
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::playMedia", __LINE__,
                "Message to media player for playing media");

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "SourceLines.h"
+#include "LogLines.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -35,18 +35,14 @@ std::shared_ptr<CMediaPlayerManager> DllHost::s_manager;
 std::vector<VexloLogManager::LogRecord> DllHost::s_creationRecords;
 
 TEST_F(DllHost, CreationLogsTheAdapterThenTheManager) {
-    ASSERT_THAT(
+    EXPECT_THAT(
         s_creationRecords,
-        ElementsAre(FieldsAre(VexloLogManager::LogTypes(1), "MediaPlayerAdapter::WMPImpl::WMPImpl",
-                              testing::_, "In Constructor"),
-                    FieldsAre(VexloLogManager::LogTypes(1),
-                              "VexloMediaPlayerManager::CMediaPlayerManager::"
-                              "CMediaPlayerManager",
-                              testing::_, "In Constructor")));
-    EXPECT_THAT(harness::sourceLine("adapters/wmp/WMPImpl.cpp", s_creationRecords[0].line),
-                testing::HasSubstr("__LINE__"));
-    EXPECT_THAT(harness::sourceLine("manager/CMediaPlayerManager.cpp", s_creationRecords[1].line),
-                testing::HasSubstr("__LINE__"));
+        ElementsAre(harness::WrittenAt("adapters/wmp/WMPImpl.cpp",
+                                       "MediaPlayerAdapter::WMPImpl::WMPImpl", "In Constructor"),
+                    harness::WrittenAt("manager/CMediaPlayerManager.cpp",
+                                       "VexloMediaPlayerManager::CMediaPlayerManager::"
+                                       "CMediaPlayerManager",
+                                       "In Constructor")));
 }
 
 TEST_F(DllHost, WithNoPlayerOpenRequestsWriteOnlyTheirStartLine) {

@@ -2,12 +2,18 @@
 // so every suite here runs in a process of its own (see CMakeLists.txt) and
 // creates the manager in its SetUpTestSuite.
 
+#include <windows.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "CMediaPlayerManager.h"
 #include "ScriptedPlayers.h"
-#include "SourceLines.h"
+#include "LogLines.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -18,6 +24,7 @@ using VexloMediaPlayerManager::CMediaPlayerManager;
 
 namespace {
 
+const char kSource[] = "manager/CMediaPlayerManager.cpp";
 const char kPauseFunction[] = "VexloMediaPlayerManager::CMediaPlayerManager::pauseMedia";
 const char kPlayFunction[] = "VexloMediaPlayerManager::CMediaPlayerManager::playMedia";
 
@@ -48,13 +55,10 @@ std::shared_ptr<CLogManager> ManagerCreation::s_firstLog;
 std::shared_ptr<CMediaPlayerManager> ManagerCreation::s_first;
 
 TEST_F(ManagerCreation, WritesInConstructorWithTypeOneAndTheLineOfTheCall) {
-    const auto records = s_firstLog->takeRecords();
-    ASSERT_THAT(records, ElementsAre(FieldsAre(
-                             VexloLogManager::LogTypes(1),
-                             "VexloMediaPlayerManager::CMediaPlayerManager::CMediaPlayerManager",
-                             testing::_, "In Constructor")));
-    EXPECT_THAT(harness::sourceLine("manager/CMediaPlayerManager.cpp", records[0].line),
-                testing::HasSubstr("__LINE__"));
+    EXPECT_THAT(s_firstLog->takeRecords(),
+                ElementsAre(harness::WrittenAt(
+                    kSource, "VexloMediaPlayerManager::CMediaPlayerManager::CMediaPlayerManager",
+                    "In Constructor")));
 }
 
 TEST_F(ManagerCreation, LaterCallsYieldTheSameManagerAndIgnoreTheirLogManager) {
@@ -78,16 +82,9 @@ TEST_F(ManagerCreation, RequestsLogTheirStartLineAtTheLineOfTheCall) {
     s_firstLog->takeRecords();
     s_first->pauseMedia(0);
     s_first->playMedia(0);
-    const auto records = s_firstLog->takeRecords();
-    ASSERT_THAT(records, ElementsAre(FieldsAre(VexloLogManager::LogTypes(1), kPauseFunction,
-                                               testing::_, "Pause media - start"),
-                                     FieldsAre(VexloLogManager::LogTypes(1), kPlayFunction,
-                                               testing::_, "Play media - start")));
-    for (const auto& record : records) {
-        SCOPED_TRACE(record.message);
-        EXPECT_THAT(harness::sourceLine("manager/CMediaPlayerManager.cpp", record.line),
-                    testing::HasSubstr("__LINE__"));
-    }
+    EXPECT_THAT(s_firstLog->takeRecords(),
+                ElementsAre(harness::WrittenAt(kSource, kPauseFunction, "Pause media - start"),
+                            harness::WrittenAt(kSource, kPlayFunction, "Play media - start")));
     takeJournal();
 }
 
@@ -198,6 +195,125 @@ TEST(ManagerEndConnection, DeletesEachPlayerOnceAndNothingReachesThemAfterwards)
     EXPECT_EQ(registrations(), 1) << "players are registered only when the manager is created";
     EXPECT_THAT(log->takeRecords(), IsEmpty());
 }
+
+// --- Overlapping calls: one at a time inside the players ---------------------
+
+const unsigned kHeldTimeoutMs = 10000; // generous: a thread start on a loaded machine
+const DWORD kReachMs = 300;            // long enough for an unguarded call to reach a player
+
+// Threads of a case, let go and joined however the case ends.
+class CallerThreads {
+public:
+    ~CallerThreads() {
+        release();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+    void start(std::function<void()> call) { m_threads.emplace_back(std::move(call)); }
+
+private:
+    std::vector<std::thread> m_threads;
+};
+
+TEST(ManagerConcurrentCreation, OverlappingFirstCallsCreateOneManagerAndRegisterOnce) {
+    scriptPlayers({"a"});
+    const size_t kCallers = 4;
+    std::vector<std::shared_ptr<CLogManager>> logs;
+    for (size_t i = 0; i < kCallers; ++i)
+        logs.push_back(CLogManager::inMemory());
+    std::vector<std::shared_ptr<CMediaPlayerManager>> managers(kCallers);
+    {
+        CallerThreads callers;
+        holdNext("register");
+        callers.start([&] { managers[0] = CMediaPlayerManager::getInstance(logs[0]); });
+        ASSERT_TRUE(waitUntilHeld(kHeldTimeoutMs));
+        for (size_t i = 1; i < kCallers; ++i)
+            callers.start([&, i] { managers[i] = CMediaPlayerManager::getInstance(logs[i]); });
+        Sleep(kReachMs);
+        EXPECT_EQ(registrations(), 1) << "a second manager was being created meanwhile";
+    }
+    for (size_t i = 1; i < kCallers; ++i) {
+        EXPECT_EQ(managers[i], managers[0]);
+        EXPECT_THAT(logs[i]->takeRecords(), IsEmpty());
+    }
+    EXPECT_EQ(registrations(), 1);
+    EXPECT_THAT(messagesOf(logs[0]->takeRecords()), ElementsAre("In Constructor"));
+}
+
+enum class Operation { Pause, Play, End, GetInstance };
+
+const char* nameOf(Operation operation) {
+    switch (operation) {
+    case Operation::Pause:
+        return "Pause";
+    case Operation::Play:
+        return "Play";
+    case Operation::End:
+        return "End";
+    default:
+        return "GetInstance";
+    }
+}
+
+// The operation held inside the player it reaches, and the one made on
+// another thread meanwhile. Each row runs in a process of its own (see
+// CMakeLists.txt): an ended connection leaves no player for the next.
+class ManagerLock : public testing::TestWithParam<std::tuple<Operation, Operation>> {
+protected:
+    void SetUp() override {
+        scriptPlayers({"a"});
+        m_manager = CMediaPlayerManager::getInstance(CLogManager::inMemory());
+        takeJournal();
+    }
+    void run(Operation operation) {
+        switch (operation) {
+        case Operation::Pause:
+            m_manager->pauseMedia(0);
+            break;
+        case Operation::Play:
+            m_manager->playMedia(0);
+            break;
+        case Operation::End:
+            m_manager->endConnectionWithMediaPlayers();
+            break;
+        case Operation::GetInstance:
+            CMediaPlayerManager::getInstance(nullptr);
+            break;
+        }
+    }
+    std::shared_ptr<CMediaPlayerManager> m_manager;
+};
+
+TEST_P(ManagerLock, NoOtherCallGoesOnWhileOneIsInsideAPlayer) {
+    const Operation held = std::get<0>(GetParam());
+    const Operation other = std::get<1>(GetParam());
+    std::atomic<bool> otherReturned{false};
+    {
+        CallerThreads callers;
+        holdNext(held == Operation::Pause ? "pause" : held == Operation::Play ? "play" : "deleted");
+        callers.start([&] { run(held); });
+        ASSERT_TRUE(waitUntilHeld(kHeldTimeoutMs));
+        takeJournal();
+        callers.start([&] {
+            run(other);
+            otherReturned = true;
+        });
+        Sleep(kReachMs);
+        EXPECT_THAT(takeJournal(), IsEmpty()) << "a player was reached by the other call";
+        EXPECT_FALSE(otherReturned) << "the other call went through";
+    }
+    EXPECT_TRUE(otherReturned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ManagerLock,
+                         testing::Combine(testing::Values(Operation::Pause, Operation::Play,
+                                                          Operation::End),
+                                          testing::Values(Operation::Pause, Operation::Play,
+                                                          Operation::End, Operation::GetInstance)),
+                         [](const testing::TestParamInfo<std::tuple<Operation, Operation>>& info) {
+                             return std::string(nameOf(std::get<0>(info.param))) + "Held" +
+                                    nameOf(std::get<1>(info.param));
+                         });
 
 // --- No log manager -----------------------------------------------------------
 

@@ -34,3 +34,12 @@ std::vector<ScriptedPlayer*> scriptPlayers(const std::vector<std::string>& names
 
 // How often the manager asked for its players.
 int registrations();
+
+// Holds the next call of `kind` ("pause", "play", "deleted" or "register")
+// inside the player, or inside the registration, until release(): the call
+// writes its entry, then waits.
+void holdNext(const std::string& kind);
+// Waits up to `timeoutMs` for a held call to be waiting; true when one is.
+bool waitUntilHeld(unsigned timeoutMs);
+// Lets the held call go on, and any later one of its kind.
+void release();

@@ -7,6 +7,8 @@
 //   message <n> <wParam> <lParam>   for every application message it receives
 // VEXLO_RECORDER_WINDOW: a delay in milliseconds before the window is made
 // (default 0), or "none" for no window at all.
+// VEXLO_RECORDER_EXIT_ON: a message number; once that message is recorded the
+// program ends, as a remoting program that ends during a call.
 
 #include <windows.h>
 
@@ -42,11 +44,14 @@ void record(const std::wstring& line) {
     WriteFile(out.get(), utf8.data(), utf8.size(), &written, nullptr);
 }
 
-bool recordApplicationMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool recordApplicationMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                              LRESULT& result) {
     if (message < WM_USER || message >= 0x8000)
         return false;
     record(L"message " + std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " +
            std::to_wstring(lParam));
+    if (environment(L"VEXLO_RECORDER_EXIT_ON") == std::to_wstring(message))
+        DestroyWindow(window);
     result = 0;
     return true;
 }

@@ -67,6 +67,7 @@ protected:
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty()) << "left running";
         EXPECT_EQ(FindWindowW(nullptr, kRemotingTitle), nullptr) << "a remoting window was left";
         recorderWindow(nullptr);
+        SetEnvironmentVariableW(L"VEXLO_RECORDER_EXIT_ON", nullptr);
     }
 
     static void endRemotingPrograms() { endProcessesNamed(kRemotingName); }

@@ -1,6 +1,7 @@
 // The adapter's open test, its one instance and its destruction.
 
 #include "AdapterFixture.h"
+#include "LogLines.h"
 #include "TestWindow.h"
 
 using namespace adaptertest;
@@ -42,6 +43,35 @@ TEST_F(Adapter, APauseWhileThePlayerIsClosedStartsNothing) {
     EXPECT_THAT(logMessages(), testing::IsEmpty());
     // A started process is listed once CreateProcess has returned.
     EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
+}
+
+// Each line the adapter and its connection write, in the order a call writes them.
+TEST_F(Adapter, EveryLineHasTypeOneAndNamesTheLineOfTheCallThatWritesIt) {
+    delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(m_adapter);
+    m_adapter = MediaPlayerAdapter::WMPImpl::getInstance(m_log);
+    {
+        TestWindow player(kPlayerClass, kPlayerTitle);
+        m_adapter->pauseMedia(0);
+        m_adapter->playMedia(0);
+    }
+    endRemotingPrograms();
+    setExecutablePath(programFolderAnsi() + "\\missing");
+    connect(0);
+    const char kImpl[] = "adapters/wmp/WMPImpl.cpp";
+    const char kConnection[] = "adapters/wmp/RemotingConnection.cpp";
+    const char kClass[] = "MediaPlayerAdapter::WMPImpl::";
+    const auto in = [&](const char* operation) { return std::string(kClass) + operation; };
+    EXPECT_THAT(m_log->takeRecords(),
+                testing::ElementsAre(
+                    WrittenAt(kImpl, in("WMPImpl"), "In Constructor"),
+                    WrittenAt(kConnection, in("getRemotingProcessPath"), "filepath : "),
+                    WrittenAt(kConnection, in("connectToWMPRemotingProcess"),
+                              "Zovozaze rozo ZUR process is started"),
+                    WrittenAt(kImpl, in("pauseMedia"), "Message to media player for pausing media"),
+                    WrittenAt(kImpl, in("playMedia"), "Message to media player for playing media"),
+                    WrittenAt(kConnection, in("getRemotingProcessPath"), "filepath : "),
+                    WrittenAt(kConnection, in("connectToWMPRemotingProcess"),
+                              "Zovozaze rozo ZUR process could not be started, error ")));
 }
 
 TEST_F(Adapter, ALaterGetInstanceYieldsTheSameAdapterThatKeepsItsLogManager) {

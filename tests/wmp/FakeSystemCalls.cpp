@@ -3,20 +3,42 @@
 #include <psapi.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "SystemCalls.h"
 
 namespace seams {
+
 int fakeProcesses = 0;
 int enumerations = 0;
 DWORD largestRoomBytes = 0;
 bool closeBeforePost = false;
+int hiddenLookUps = 0;
+std::vector<Start> starts;
+
+namespace {
+std::vector<std::string> s_calls;
+} // namespace
+
+std::vector<std::string> takeCalls() {
+    std::vector<std::string> taken;
+    taken.swap(s_calls);
+    return taken;
+}
+
+void reset() {
+    fakeProcesses = 0;
+    closeBeforePost = false;
+    hiddenLookUps = 0;
+    starts.clear();
+    s_calls.clear();
+}
+
 } // namespace seams
 
 namespace MediaPlayerAdapter {
 
 BOOL enumerateProcesses(DWORD* processIds, DWORD bytes, DWORD* bytesReturned) {
+    seams::s_calls.push_back("enumerate");
     ++seams::enumerations;
     seams::largestRoomBytes = std::max(seams::largestRoomBytes, bytes);
     std::vector<DWORD> listed;
@@ -33,7 +55,46 @@ BOOL enumerateProcesses(DWORD* processIds, DWORD bytes, DWORD* bytesReturned) {
     return TRUE;
 }
 
+BOOL startProcess(const wchar_t* applicationName, wchar_t* commandLine,
+                  SECURITY_ATTRIBUTES* processAttributes, SECURITY_ATTRIBUTES* threadAttributes,
+                  BOOL inheritHandles, DWORD creationFlags, void* environment,
+                  const wchar_t* currentFolder, STARTUPINFOW* startup,
+                  PROCESS_INFORMATION* information) {
+    seams::s_calls.push_back("start");
+    seams::Start start;
+    start.hasApplicationName = applicationName != nullptr;
+    start.applicationName = applicationName ? applicationName : L"";
+    start.hasCommandLine = commandLine != nullptr;
+    start.processAttributes = processAttributes;
+    start.threadAttributes = threadAttributes;
+    start.inheritHandles = inheritHandles;
+    start.creationFlags = creationFlags;
+    start.environment = environment;
+    start.currentFolder = currentFolder;
+    if (startup)
+        start.startup = *startup;
+    seams::starts.push_back(start);
+    return CreateProcessW(applicationName, commandLine, processAttributes, threadAttributes,
+                          inheritHandles, creationFlags, environment, currentFolder, startup,
+                          information);
+}
+
+HWND findWindowTitled(const wchar_t* title) {
+    seams::s_calls.push_back("find");
+    if (seams::hiddenLookUps > 0) {
+        --seams::hiddenLookUps;
+        return nullptr;
+    }
+    return FindWindowW(nullptr, title);
+}
+
+void sleepFor(DWORD milliseconds) {
+    seams::s_calls.push_back("sleep " + std::to_string(milliseconds));
+    Sleep(milliseconds);
+}
+
 BOOL postToWindow(HWND window, UINT message) {
+    seams::s_calls.push_back("post " + std::to_string(message));
     if (seams::closeBeforePost)
         SendMessageW(window, WM_CLOSE, 0, 0);
     return PostMessageA(window, message, 0, 0);

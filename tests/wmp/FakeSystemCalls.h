@@ -1,8 +1,12 @@
 #pragma once
 
-// Steers the adapter's system calls in the seam tests' build.
+// Steers and records the adapter's system calls in the seam tests' build.
+// Every call still reaches the real system, after the steering.
 
 #include <windows.h>
+
+#include <string>
+#include <vector>
 
 namespace seams {
 
@@ -13,5 +17,29 @@ extern DWORD largestRoomBytes; // the most room a call of the process list was g
 // The target window is closed just before each post, as when the remoting
 // program ends between the look-up and the post.
 extern bool closeBeforePost;
+// This many look-ups of the remoting window find nothing, whatever is open.
+extern int hiddenLookUps;
+
+// Every parameter of a start, as the adapter passed it.
+struct Start {
+    bool hasApplicationName = false;
+    std::wstring applicationName;
+    bool hasCommandLine = false;
+    const void* processAttributes = nullptr;
+    const void* threadAttributes = nullptr;
+    BOOL inheritHandles = TRUE;
+    DWORD creationFlags = ~0u;
+    const void* environment = nullptr;
+    const wchar_t* currentFolder = nullptr;
+    STARTUPINFOW startup = {};
+};
+extern std::vector<Start> starts;
+
+// The calls since the last take, in order: "enumerate", "start", "find",
+// "sleep <ms>", "post <message>".
+std::vector<std::string> takeCalls();
+
+// Back to the real system's behaviour, with nothing recorded.
+void reset();
 
 } // namespace seams

@@ -132,4 +132,19 @@ TEST_F(AdapterTest, AfterAResumeTheWindowIsTheOneTheSecondAttemptFound) {
     EXPECT_TRUE(second->messages().empty());
 }
 
+TEST_F(AdapterTest, AResumeWhoseProgramEndsStartsItFromTheFolderOfItsIsExternalBeforeItsLine) {
+    SetEnvironmentVariableW(L"VEXLO_RECORDER_EXIT_ON", L"1125");
+    ASSERT_NO_FATAL_FAILURE(startRecorder());
+    pausedByUs() = true;
+    m_adapter->playMedia(1);
+    EXPECT_THAT(logMessages(),
+                ElementsAreArray({pathLine(programFolderAnsi(), kExternalFolder),
+                                  std::string("Zovozaze rozo ZUR process is started"),
+                                  std::string(kPlayLine)}));
+    EXPECT_FALSE(pausedByUs());
+    ASSERT_TRUE(waitForStarts(2));
+    EXPECT_EQ(m_recorder.starts()[1].exe, recorderPath(kExternalFolderW));
+    EXPECT_THAT(m_recorder.messages(), ElementsAreArray({kPlayReceived}));
+}
+
 } // namespace
