@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UniqueHandle.h"
@@ -18,6 +19,20 @@ std::vector<DWORD> processesNamed(const std::wstring& name);
 // Ends every process named `name` and waits for each to be gone. Yields how
 // many there were.
 int endProcessesNamed(const std::wstring& name);
+
+// Ends every process named `name` when it leaves scope, on every path out of
+// a test: a failed assertion leaves nothing running that would keep the
+// test's output open.
+class EndProcessesOnExit {
+public:
+    explicit EndProcessesOnExit(std::wstring name) : m_name(std::move(name)) {}
+    ~EndProcessesOnExit() { endProcessesNamed(m_name); }
+    EndProcessesOnExit(const EndProcessesOnExit&) = delete;
+    EndProcessesOnExit& operator=(const EndProcessesOnExit&) = delete;
+
+private:
+    std::wstring m_name;
+};
 
 // Starts `path` with no command line; yields its process, empty when it
 // could not be started.

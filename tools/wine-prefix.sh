@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # wine-prefix.sh start PREFIX: creates the prefix on first use (headless: the
-#   null graphics driver), ends anything an earlier run left in it, then keeps
-#   one wineserver running for the programs that follow, so that they all
-#   share one set of processes and windows.
+#   null graphics driver; a crash ends its program with a backtrace on standard
+#   error instead of opening a dialog that nobody closes), ends anything an
+#   earlier run left in it, then keeps one wineserver running for the programs
+#   that follow, so that they all share one set of processes and windows.
 # wine-prefix.sh stop PREFIX: ends every program left in the prefix and its
 #   wineserver.
 set -euo pipefail
@@ -13,9 +14,12 @@ case "$action" in
 start)
   if [ ! -e "$WINEPREFIX/.vexlo-ready" ]; then
     wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
     touch "$WINEPREFIX/.vexlo-ready"
   fi
+  # Set on every start, so that a prefix made before a setting was added gets
+  # it too.
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   # Whatever an earlier run left in the prefix ends here; a new prefix's
   # desktop, which chose its graphics driver when it started, restarts.
   wineserver -k 2>/dev/null || true

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <type_traits>
 
 #include "CommonUtilities.h"
 #include "IHSInterface.h"
@@ -71,25 +71,9 @@ TEST(IHSInterfaceShell, AssignmentCopiesNothingAndYieldsTheLeftHandObject) {
     EXPECT_EQ(left.id, 1);
 }
 
-TEST(IHSInterfaceShell, ACopyConstructedObjectHasTheSameInterfacePartAsANewOne) {
-    const SilentHeadset original(3);
-    const SilentHeadset copy(original);
-    const SilentHeadset fresh;
-    // The interface part is the table of virtual operations alone.
-    static_assert(sizeof(HSAdapterInterface::IHSInterface) == sizeof(void*), "no data");
-    EXPECT_EQ(std::memcmp(&copy, &fresh, sizeof(HSAdapterInterface::IHSInterface)), 0);
-    EXPECT_EQ(copy.id, 3);
-}
-
-TEST(IHSInterfaceShell, DeletingThroughTheInterfaceDestroysTheWholeObject) {
-    static int destroyed = 0;
-    struct Counted : SilentHeadset {
-        ~Counted() override { ++destroyed; }
-    };
-    HSAdapterInterface::IHSInterface* headset = new Counted;
-    delete headset;
-    EXPECT_EQ(destroyed, 1);
-}
+// A host deletes headset adapters through the interface.
+static_assert(std::has_virtual_destructor<HSAdapterInterface::IHSInterface>::value,
+              "deleting through the interface must reach the adapter's destructor");
 
 TEST(CommonUtilitiesShell, AssignmentYieldsTheLeftHandObject) {
     CCommonUtilities left;

@@ -98,14 +98,9 @@ TEST(Unload, TwiceInOneProcessDestroysTheManagerWithoutALineAndLeaksNoHandle) {
         useAndUnload(*log, log, endConnection);
     }
     EXPECT_EQ(harness::processHandleCount(), handlesBefore);
-}
-
-TEST(Unload, TheHandleCountSeesALeakedHandle) {
-    const long before = harness::processHandleCount();
-    const HANDLE leaked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    EXPECT_EQ(harness::processHandleCount(), before + 1);
-    CloseHandle(leaked);
-    EXPECT_EQ(harness::processHandleCount(), before);
+    // The count is only worth comparing if it sees a handle this process opens.
+    const Win32::UniqueHandle extra(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    EXPECT_EQ(harness::processHandleCount(), handlesBefore + 1);
 }
 
 } // namespace

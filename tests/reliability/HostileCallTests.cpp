@@ -61,8 +61,9 @@ TEST_F(AfterEnd, RequestsAndASecondEndReachNoPlayer) {
 
 // The one manager of this suite's process is made without a log manager.
 TEST(NoLog, EveryRequestWorksWithoutALog) {
-    RecorderLog recorder;
     endProcessesNamed(kRemotingName);
+    EndProcessesOnExit remotingEnds(kRemotingName);
+    RecorderLog recorder;
     auto player = std::make_unique<TestWindow>(kPlayerClass, kPlayerTitle);
     auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr);
     for (int call = 0; call < 2; ++call) {

@@ -106,6 +106,7 @@ TEST_P(ConnectionImpostor, DoesNotCountAsRunning) {
     const ImpostorCase& c = GetParam();
     ProgramCopy impostor(c.folder, c.executable);
     ASSERT_TRUE(impostor.created());
+    EndProcessesOnExit impostorEnds(c.executable);
     recorderWindow(L"none");
     ASSERT_TRUE(startProgram(impostor.path()));
     ASSERT_TRUE(waitForStarts(1));

@@ -12,6 +12,7 @@ using testing::ElementsAre;
 namespace {
 
 TEST(ManagerWithAdapter, APlayerClosedDuringACallKeepsThePauseUntilTheNextResume) {
+    EndProcessesOnExit remotingEnds(kRemotingName);
     RecorderLog recorder;
     auto log = VexloLogManager::CLogManager::inMemory();
     auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
