@@ -2,14 +2,14 @@
 // the library's process test beside plain loops of the same and of other
 // Win32 calls at several numbers of extra idle processes, one connection
 // attempt split into its parts, and the wall times of a pause and a resume
-// beside their floors. Every figure is the median of repeated runs.
+// beside their floors. Every figure is the median of repeated runs, with its
+// spread; the exit status is 3 when a figure misses its target.
 //
-//   process_test_benchmark.exe [--extra 10,100,500] [--runs N] [--request-runs N]
+//   process_test_benchmark.exe [--extra 10,100,500] [--runs N] [--request-runs N] [--help]
 
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CLogManager.h"
+#include "CommandLine.h"
 #include "ProcessLoops.h"
 #include "ProcessInformation.h"
 #include "Processes.h"
@@ -33,35 +34,42 @@ using Win32::UniqueHandle;
 
 namespace {
 
+// --help: the usage, then nothing else.
+struct HelpAsked {};
+
 struct Options {
     std::vector<int> extras{10, 100, 500};
     int runs = 15;
     int requestRuns = 5;
 };
 
-int number(const std::string& text, const char* option) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < 0 || value > 5000)
-        throw std::invalid_argument(std::string(option) + " takes numbers from 0 to 5000");
-    return value;
-}
+const char kUsage[] =
+    "usage: process_test_benchmark.exe [--extra N,N,...] [--runs N] [--request-runs N] [--help]\n"
+    "  --extra N,N,...    numbers of extra idle processes to measure at, each 0 to 5000\n"
+    "                     (default 10,100,500)\n"
+    "  --runs N           runs per figure, 1 to 1000 (default 15)\n"
+    "  --request-runs N   runs of each pause and resume, 1 to 1000 (default 5)\n"
+    "Exits 3 when a figure misses its target.\n";
 
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--extra" && i + 1 < argc) {
+        if (option == "--help") {
+            throw HelpAsked();
+        } else if (option == "--extra") {
             options.extras.clear();
-            std::stringstream list(argv[++i]);
-            for (std::string item; std::getline(list, item, ',');)
-                options.extras.push_back(number(item, "--extra"));
-        } else if (option == "--runs" && i + 1 < argc) {
-            options.runs = std::max(1, number(argv[++i], "--runs"));
-        } else if (option == "--request-runs" && i + 1 < argc) {
-            options.requestRuns = std::max(1, number(argv[++i], "--request-runs"));
+            const std::string list = harness::valueAfter(argc, argv, i);
+            std::stringstream items(list + ",");
+            for (std::string item; std::getline(items, item, ',');)
+                options.extras.push_back(harness::numberIn(item, option, 0, 5000));
+        } else if (option == "--runs") {
+            options.runs = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+        } else if (option == "--request-runs") {
+            options.requestRuns =
+                harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
         } else {
-            throw std::invalid_argument("unknown option " + option);
+            throw harness::UsageError("unknown option " + option);
         }
     }
     return options;
@@ -103,36 +111,60 @@ private:
     std::vector<UniqueHandle> m_processes;
 };
 
+// Below this many processes a process test takes a fraction of a millisecond,
+// and its ratio to the bare loop is the machine's noise rather than the
+// library's cost: printed, but not judged.
+const size_t kJudgedFromProcesses = 100;
+const double kRatioTarget = 1.10;
+const double kRestTargetMs = 1.0;
+
 struct Row {
     size_t processes;
-    double library, bare, toolhelp, imageName;
+    Figure library, bare, ratio, toolhelp, imageName;
 };
 
-void printProcessTests(const std::vector<Row>& rows, int runs) {
-    std::printf("Process test with the remoting program absent, so that every process is "
-                "examined\n(median of %d runs; target: library within 1.10 x the bare loop)\n\n",
-                runs);
-    std::printf("  processes  library ms  bare loop ms  ratio  us/process  toolhelp ms  "
-                "image name ms\n");
-    for (const Row& row : rows) {
-        const double ratio = row.library / row.bare;
-        std::printf("  %9zu  %10.2f  %12.2f  %5.2f%s  %10.0f  %11.2f  %13.2f\n", row.processes,
-                    row.library, row.bare, ratio, ratio <= 1.10 ? " " : "!",
-                    row.library * 1000 / row.processes, row.toolhelp, row.imageName);
+// Counts the figures that miss their targets.
+struct Verdict {
+    int missed = 0;
+    const char* mark(bool judged, bool met) {
+        if (!judged)
+            return "~";
+        if (met)
+            return " ";
+        ++missed;
+        return "!";
     }
+};
+
+void printProcessTests(const std::vector<Row>& rows, int runs, Verdict& verdict) {
+    std::printf("Process test with the remoting program absent, so that every process is "
+                "examined\n(median of %d runs, 10th-90th percentile in brackets; target: the "
+                "library within %.2f x the bare loop\nfrom %zu processes up)\n\n",
+                runs, kRatioTarget, kJudgedFromProcesses);
+    std::printf("  processes  library ms            bare loop ms          ratio              "
+                "us/process  toolhelp ms  image name ms\n");
+    for (const Row& row : rows) {
+        const char* mark =
+            verdict.mark(row.processes >= kJudgedFromProcesses, row.ratio.median <= kRatioTarget);
+        std::printf("  %9zu  %-20s  %-20s  %-17s%s  %10.0f  %11.2f  %13.2f\n", row.processes,
+                    show(row.library).c_str(), show(row.bare).c_str(), show(row.ratio).c_str(),
+                    mark, row.library.median * 1000 / row.processes, row.toolhelp.median,
+                    row.imageName.median);
+    }
+    std::printf("\n  marks: ! misses its target; ~ too few processes to judge (noise)\n");
     // Linear growth: each added process costs about the same.
-    std::printf("\n  cost of each added process (us), library / bare loop:");
+    std::printf("  cost of each added process (us), library / bare loop:");
     for (size_t i = 1; i < rows.size(); ++i) {
         const double added = double(rows[i].processes) - double(rows[i - 1].processes);
         if (added > 0)
             std::printf("  %zu-%zu: %.0f / %.0f", rows[i - 1].processes, rows[i].processes,
-                        (rows[i].library - rows[i - 1].library) * 1000 / added,
-                        (rows[i].bare - rows[i - 1].bare) * 1000 / added);
+                        (rows[i].library.median - rows[i - 1].library.median) * 1000 / added,
+                        (rows[i].bare.median - rows[i - 1].bare.median) * 1000 / added);
     }
     std::printf("\n");
 }
 
-void measureRequests(const Options& options) {
+void measureRequests(const Options& options, Verdict& verdict) {
     harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
     auto log = VexloLogManager::CLogManager::inMemory();
     WMPImpl* adapter = WMPImpl::getInstance(log);
@@ -143,7 +175,7 @@ void measureRequests(const Options& options) {
 
     // The attempt's rest is small beside the noise of a process test under Wine:
     // each run measures a process test, a sleep and an attempt side by side and
-    // keeps its own rest, and the rest's median comes from these. Both process
+    // keeps its own rest, and the rest's figure comes from these. Both process
     // tests come straight after a sleep, as their costs depend on it.
     const int runs = std::max(options.runs, 51);
     std::vector<double> sleeps, processTests, attempts, rests, lookUps;
@@ -154,39 +186,62 @@ void measureRequests(const Options& options) {
         rests.push_back(attempts.back() - sleeps.back() - processTests.back());
         lookUps.push_back(timeMs([] { FindWindowW(nullptr, RemotingProtocol::kWindowTitle); }));
     }
-    const double processTest = median(processTests), rest = median(rests);
+    const Figure processTest = figureOf(processTests), rest = figureOf(rests);
     size_t listed = 0;
     bareModuleNameLoop(listed);
     std::printf("\nOne connection attempt, the remoting program running with its window "
                 "(%zu processes, median of %d runs)\n\n",
                 listed, runs);
-    std::printf("  attempt %.2f ms: sleep %.2f ms, process test %.2f ms, rest %.3f ms "
-                "(target: rest under 1 ms)%s\n",
-                median(attempts), median(sleeps), processTest, rest, rest < 1 ? "" : "  !");
-    std::printf("  of the rest, the window look-up (FindWindowW) alone takes %.3f ms\n",
-                median(lookUps));
+    std::printf("  attempt        %s ms\n", show(figureOf(attempts)).c_str());
+    std::printf("  sleep          %s ms\n", show(figureOf(sleeps)).c_str());
+    std::printf("  process test   %s ms\n", show(processTest).c_str());
+    std::printf("  rest           %s ms%s (target: under %.0f ms)\n", show(rest, "%.3f", 0).c_str(),
+                verdict.mark(true, rest.median < kRestTargetMs), kRestTargetMs);
+    std::printf("  the rest is the attempt less the other two, run by run; a difference of\n"
+                "  noisy parts, so values below 0 are noise and shown as 0\n");
+    std::printf("  of the rest, the window look-up (FindWindowW) alone: %s ms\n",
+                show(figureOf(lookUps), "%.3f").c_str());
 
-    const double pause = medianMs(options.requestRuns, [&] {
+    const Figure pause = figureMs(options.requestRuns, [&] {
         adapter->pauseMedia(0);
         WMPImplTestAccess::mediaPausedByUs() = false;
     });
     WMPImplTestAccess::mediaPausedByUs() = true;
-    const double resume = medianMs(options.requestRuns, [&] {
+    const Figure resume = figureMs(options.requestRuns, [&] {
         WMPImplTestAccess::mediaPausedByUs() = true;
         adapter->playMedia(0);
     });
     std::printf("\nRequests that post their message (median of %d runs)\n\n", options.requestRuns);
-    std::printf("  pause   %8.2f ms   floor %8.2f ms (50 ms + one process test)\n", pause,
-                50 + processTest);
-    std::printf("  resume  %8.2f ms   floor %8.2f ms (800 ms + two process tests)\n", resume,
-                800 + 2 * processTest);
+    std::printf("  pause   %s ms   floor %8.2f ms (50 ms + one process test)\n",
+                show(pause).c_str(), 50 + processTest.median);
+    std::printf("  resume  %s ms   floor %8.2f ms (800 ms + two process tests)\n",
+                show(resume).c_str(), 800 + 2 * processTest.median);
 
     delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(adapter);
     harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
 }
 
+Row measureRow(int runs) {
+    Row row{};
+    size_t ignored = 0;
+    const auto times = interleavedTimesMs(
+        runs, {[] { WMPImplTestAccess::remotingProcessRunning(); },
+               [&] { bareModuleNameLoop(row.processes); }, [&] { toolhelpSnapshotLoop(ignored); },
+               [&] { imageNameLoop(ignored); }});
+    std::vector<double> ratios;
+    for (int run = 0; run < runs; ++run)
+        ratios.push_back(times[0][run] / times[1][run]);
+    row.library = figureOf(times[0]);
+    row.bare = figureOf(times[1]);
+    row.ratio = figureOf(ratios);
+    row.toolhelp = figureOf(times[2]);
+    row.imageName = figureOf(times[3]);
+    return row;
+}
+
 int run(const Options& options) {
     harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    Verdict verdict;
     std::vector<Row> rows;
     {
         IdleProcesses idle;
@@ -194,23 +249,17 @@ int run(const Options& options) {
         sizes.insert(sizes.end(), options.extras.begin(), options.extras.end());
         for (const int extra : sizes) {
             idle.growTo(extra);
-            Row row{};
-            size_t ignored = 0;
-            const std::vector<double> medians = interleavedMediansMs(
-                options.runs,
-                {[] { WMPImplTestAccess::remotingProcessRunning(); },
-                 [&] { bareModuleNameLoop(row.processes); }, [&] { toolhelpSnapshotLoop(ignored); },
-                 [&] { imageNameLoop(ignored); }});
-            row.library = medians[0];
-            row.bare = medians[1];
-            row.toolhelp = medians[2];
-            row.imageName = medians[3];
-            rows.push_back(row);
+            rows.push_back(measureRow(options.runs));
             std::fprintf(stderr, "measured with %d extra processes\n", extra);
         }
     }
-    printProcessTests(rows, options.runs);
-    measureRequests(options);
+    printProcessTests(rows, options.runs, verdict);
+    measureRequests(options, verdict);
+    if (verdict.missed > 0) {
+        std::printf("\n%d figure(s) missed their targets (marked !)\n", verdict.missed);
+        return 3;
+    }
+    std::printf("\nEvery judged figure met its target.\n");
     return 0;
 }
 
@@ -219,11 +268,11 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     try {
         return run(parse(argc, argv));
-    } catch (const std::invalid_argument& error) {
-        std::fprintf(stderr,
-                     "process_test_benchmark: %s\nusage: process_test_benchmark.exe "
-                     "[--extra 10,100,500] [--runs N] [--request-runs N]\n",
-                     error.what());
+    } catch (const HelpAsked&) {
+        std::printf("%s", kUsage);
+        return 0;
+    } catch (const harness::UsageError& error) {
+        std::fprintf(stderr, "process_test_benchmark: %s\n%s", error.what(), kUsage);
         return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "process_test_benchmark: %s\n", error.what());

@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "CommandLine.h"
 #include "RemotingProtocol.h"
 #include "StandinPlayer.h"
 #include "Timeline.h"
@@ -39,14 +39,6 @@ const char kUsage[] = "usage: call_demo.exe [--external] [--calls N] [--call-sec
                       "  --calls N         calls one after another (default 1)\n"
                       "  --call-seconds S  length of each call (default 3)\n";
 
-int positive(const char* text, const char* option) {
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || value < 1 || value > 1000)
-        throw std::invalid_argument(std::string(option) + " takes a number from 1 to 1000");
-    return value;
-}
-
 Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -55,12 +47,13 @@ Options parse(int argc, char** argv) {
             options.help = true;
         else if (option == "--external")
             options.isExternal = 1;
-        else if (option == "--calls" && i + 1 < argc)
-            options.calls = positive(argv[++i], "--calls");
-        else if (option == "--call-seconds" && i + 1 < argc)
-            options.callSeconds = positive(argv[++i], "--call-seconds");
+        else if (option == "--calls")
+            options.calls = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+        else if (option == "--call-seconds")
+            options.callSeconds =
+                harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
         else
-            throw std::invalid_argument("unknown option " + option);
+            throw harness::UsageError("unknown option " + option);
     }
     return options;
 }
@@ -228,7 +221,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         return runCalls(options);
-    } catch (const std::invalid_argument& error) {
+    } catch (const harness::UsageError& error) {
         std::fprintf(stderr, "call_demo: %s\n%s", error.what(), kUsage);
         return 2;
     } catch (const std::exception& error) {

@@ -5,7 +5,7 @@
 // and exits non-zero when a message was lost or doubled, pause and play did
 // not alternate, or handles or memory grew.
 //
-//   soak.exe [--seconds N]   (default 180)
+//   soak.exe [--seconds N] [--help]
 
 #include <windows.h>
 
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "CommandLine.h"
 #include "ProcessCounters.h"
 #include "Processes.h"
 #include "RemotingProtocol.h"
@@ -37,6 +38,7 @@ namespace {
 
 const wchar_t* const kRemoting = RemotingProtocol::kExecutableNameW;
 const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
+const DWORD kProgressSeconds = 10;
 
 // Four threads of the host that raise call events at once, round after
 // round. They live as long as the soak: threads started and ended for every
@@ -111,11 +113,27 @@ public:
         m_handleKindsAtStart = harness::processHandleKinds();
         m_memoryAtStart = harness::processPrivateBytes();
         const DWORD start = GetTickCount();
+        DWORD lastProgress = start;
         while (GetTickCount() - start < seconds * 1000) {
             cycle(random() % kKinds, random);
             ++m_cycles;
+            if (GetTickCount() - lastProgress >= kProgressSeconds * 1000) {
+                lastProgress = GetTickCount();
+                printProgress((lastProgress - start) / 1000);
+            }
         }
         collect();
+    }
+
+    // One line every kProgressSeconds: a person sees the run is alive, and the
+    // handle and memory columns show a trend long before the end.
+    void printProgress(DWORD elapsedSeconds) {
+        std::printf("soak: %4lu s  %5d cycles  sent %d pause %d play  received %d pause %d play  "
+                    "handles %ld  memory %zu KiB\n",
+                    elapsedSeconds, m_cycles, m_sentPauses, m_sentPlays, m_receivedPauses,
+                    m_receivedPlays, harness::processHandleCount(),
+                    harness::processPrivateBytes() / 1024);
+        std::fflush(stdout);
     }
 
     int report() {
@@ -296,23 +314,31 @@ private:
 
 } // namespace
 
+const char kUsage[] = "usage: soak.exe [--seconds N] [--help]\n"
+                      "  --seconds N  length of the run, 1 to 86400 (default 180)\n";
+
 int main(int argc, char** argv) {
-    DWORD seconds = 180;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        char* end = nullptr;
-        if (option == "--seconds" && i + 1 < argc &&
-            (seconds = std::strtoul(argv[++i], &end, 10)) > 0 && *end == '\0')
-            continue;
-        std::fprintf(stderr, "usage: soak.exe [--seconds N]   (default 180)\n");
-        return 2;
-    }
     try {
+        DWORD seconds = 180;
+        for (int i = 1; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--help") {
+                std::printf("%s", kUsage);
+                return 0;
+            }
+            if (option != "--seconds")
+                throw harness::UsageError("unknown option " + option);
+            seconds = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 86400);
+        }
         harness::endProcessesNamed(kRemoting);
-        std::printf("soak: %lu s of calls with faults\n\n", seconds);
+        std::printf("soak: %lu s of calls with faults, a progress line every %lu s\n\n", seconds,
+                    kProgressSeconds);
         Soak soak;
         soak.run(seconds);
         return soak.report();
+    } catch (const harness::UsageError& error) {
+        std::fprintf(stderr, "soak: %s\n%s", error.what(), kUsage);
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "soak: %s\n", error.what());
         return 1;

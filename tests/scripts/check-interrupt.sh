@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# check-interrupt.sh SOURCE_DIR BUILD_DIR
+# The demonstration interrupted in the middle of a call (Ctrl-C, or killed
+# with SIGTERM): it says so, exits non-zero, and leaves nothing running in
+# its prefix.
+set -uo pipefail
+source_dir=$1 build_dir=$2
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+prefix="$build_dir/demoprefix"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# The processes whose environment names the demonstration's prefix.
+in_prefix() {
+  local p
+  for p in /proc/[0-9]*; do
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && echo "${p#/proc/}"
+  done
+}
+
+for signal in INT TERM; do
+  # A background job of a script starts with SIGINT ignored, as a terminal's
+  # Ctrl-C would not find it: perl gives the demonstration the default back.
+  VEXLO_BUILD_DIR=$build_dir perl -e '$SIG{INT} = "DEFAULT"; exec @ARGV' \
+    bash "$source_dir/tools/demo.sh" --call-seconds 60 >"$out/stdout" 2>"$out/stderr" &
+  demo=$!
+  # In the middle of the call: the library has paused the player.
+  for _ in $(seq 1200); do
+    grep -q "received APPCOMMAND_MEDIA_PAUSE" "$out/stdout" && break
+    kill -0 "$demo" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "received APPCOMMAND_MEDIA_PAUSE" "$out/stdout" ||
+    { fail "SIG$signal: the demonstration never reached its call"; cat "$out/stderr"; }
+  kill -s "$signal" "$demo"
+  wait "$demo"
+  status=$?
+  expected=$([ "$signal" = INT ] && echo 130 || echo 143)
+  [ "$status" -eq "$expected" ] || fail "SIG$signal: exit status $status, not $expected"
+  grep -q "interrupted by SIG$signal" "$out/stderr" ||
+    fail "SIG$signal: the demonstration did not say it was interrupted: $(cat "$out/stderr")"
+  grep -q "paused and resumed exactly once" "$out/stdout" &&
+    fail "SIG$signal: an interrupted demonstration gave a verdict"
+  left=$(in_prefix)
+  [ -z "$left" ] || fail "SIG$signal: left running in $prefix: $(ps -o pid=,args= -p ${left//$'\n'/,})"
+done
+echo "$failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# check-options.sh SOURCE_DIR WINEPREFIX BIN_DIR
+# Every numeric option of the demonstration, the benchmark and the soak is
+# range-checked (exit 2, the fault named, the usage shown) and --help prints
+# the options (exit 0). The scripts hand their options to these programs.
+set -uo pipefail
+source_dir=$1 prefix=$2 bin=$3
+failures=0
+
+# program | arguments | exit status | text that standard error (or, for
+# --help, standard output) holds
+cases=(
+  "call_demo.exe|--help|0|--call-seconds S"
+  "call_demo.exe|--calls 0|2|--calls takes a whole number from 1 to 1000, not '0'"
+  "call_demo.exe|--calls 1001|2|--calls takes a whole number from 1 to 1000"
+  "call_demo.exe|--calls 99999999999999999999|2|--calls takes a whole number from 1 to 1000"
+  "call_demo.exe|--call-seconds 2x|2|--call-seconds takes a whole number"
+  "call_demo.exe|--call-seconds|2|--call-seconds needs a value"
+  "call_demo.exe|--loud|2|unknown option --loud"
+  "soak.exe|--help|0|--seconds N"
+  "soak.exe|--seconds 4294968|2|--seconds takes a whole number from 1 to 86400, not '4294968'"
+  "soak.exe|--seconds -1|2|--seconds takes a whole number from 1 to 86400, not '-1'"
+  "soak.exe|--seconds +5|2|--seconds takes a whole number"
+  "soak.exe|--seconds 0|2|--seconds takes a whole number"
+  "soak.exe|--seconds|2|--seconds needs a value"
+  "process_test_benchmark.exe|--help|0|--request-runs N"
+  "process_test_benchmark.exe|--runs 0|2|--runs takes a whole number from 1 to 1000, not '0'"
+  "process_test_benchmark.exe|--request-runs 1001|2|--request-runs takes a whole number from 1 to 1000"
+  "process_test_benchmark.exe|--extra |2|--extra takes a whole number from 0 to 5000, not ''"
+  "process_test_benchmark.exe|--extra 10,,20|2|--extra takes a whole number from 0 to 5000, not ''"
+  "process_test_benchmark.exe|--extra 10,5001|2|--extra takes a whole number from 0 to 5000, not '5001'"
+  "process_test_benchmark.exe|--extra -3|2|--extra takes a whole number from 0 to 5000, not '-3'"
+)
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r program arguments status text <<<"$entry"
+  read -r -a words <<<"$arguments"
+  # "--extra " stands for --extra with an empty value.
+  [ "$arguments" = "--extra " ] && words=(--extra '')
+  out=$("$source_dir/tools/wine-run.sh" "$prefix" "$bin/$program" "${words[@]}" 2>&1)
+  got=$?
+  if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
+    echo "FAILED: $program $arguments: exit $got (expected $status), output:"
+    echo "$out" | sed 's/^/    /'
+    echo "    expected to hold: $text"
+    failures=$((failures + 1))
+  fi
+  # A refused command line also shows how to write a good one.
+  if [ "$status" -eq 2 ] && [[ "$out" != *usage:* ]]; then
+    echo "FAILED: $program $arguments: no usage after the fault"
+    failures=$((failures + 1))
+  fi
+done
+echo "${#cases[@]} command lines checked, $failures failed"
+[ "$failures" -eq 0 ]
