@@ -141,12 +141,13 @@ void printProcessTests(const std::vector<Row>& rows, int runs, Verdict& verdict)
                 "examined\n(median of %d runs, 10th-90th percentile in brackets; target: the "
                 "library within %.2f x the bare loop\nfrom %zu processes up)\n\n",
                 runs, kRatioTarget, kJudgedFromProcesses);
-    std::printf("  processes  library ms            bare loop ms          ratio              "
-                "us/process  toolhelp ms  image name ms\n");
+    std::printf(
+        "  processes  library ms                bare loop ms              ratio              "
+        "us/process  toolhelp ms  image name ms\n");
     for (const Row& row : rows) {
         const char* mark =
             verdict.mark(row.processes >= kJudgedFromProcesses, row.ratio.median <= kRatioTarget);
-        std::printf("  %9zu  %-20s  %-20s  %-17s%s  %10.0f  %11.2f  %13.2f\n", row.processes,
+        std::printf("  %9zu  %-24s  %-24s  %-17s%s  %10.0f  %11.2f  %13.2f\n", row.processes,
                     show(row.library).c_str(), show(row.bare).c_str(), show(row.ratio).c_str(),
                     mark, row.library.median * 1000 / row.processes, row.toolhelp.median,
                     row.imageName.median);

@@ -1,8 +1,12 @@
 # The SDK as a host developer installs it:
-#   bin/      our DLLs, the MinGW runtime they need, and the remoting program
-#             in "Media Interface" and "External": lay it beside the host
-#   include/  the manager, the log manager and the SDK's shared declarations
-#   lib/      import libraries and the CMake package VexloMediaPlayerManager
+#   bin/       our DLLs, the MinGW runtime they need, and the remoting program
+#              in "Media Interface" and "External": lay it beside the host
+#   include/   the manager, the log manager and the SDK's shared declarations
+#   lib/       import libraries and the CMake package VexloMediaPlayerManager
+#   toolchain/ the cross toolchain file hosts build with
+#   standins/  the stand-in media player, for trying a host; never deployed
+# Every installed binary is stripped of what running it does not need: the
+# runtime's debug sections alone are nine tenths of libstdc++'s size.
 include(CMakePackageConfigHelpers)
 
 set_target_properties(sdk_interfaces PROPERTIES EXPORT_NAME SdkInterfaces)
@@ -14,6 +18,21 @@ install(FILES ${VEXLO_MINGW_RUNTIME_DLLS} DESTINATION bin)
 foreach(subfolder "Media Interface" "External")
   install(PROGRAMS $<TARGET_FILE:remoting> DESTINATION "bin/${subfolder}")
 endforeach()
+install(TARGETS standin_player RUNTIME DESTINATION standins)
+install(FILES cmake/i686-w64-mingw32.cmake DESTINATION toolchain)
+
+set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
+    bin/CommonUtilities.dll "bin/Media Interface/ZovozazeRozoZUR.exe"
+    bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe)
+foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})
+  get_filename_component(name "${dll}" NAME)
+  list(APPEND installed_binaries "bin/${name}")
+endforeach()
+foreach(binary IN LISTS installed_binaries)
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
+
 # Exactly the headers a host includes; the rest of each folder stays private.
 install(FILES manager/CMediaPlayerManager.h
               sdk/logmanager/include/CLogManager.h

@@ -1,5 +1,6 @@
-# Cross-builds 32-bit Windows binaries with Debian's MinGW-w64 (posix threads)
-# and runs them, in tests and tools, under Wine through tools/wine-run.sh.
+# Cross-builds 32-bit Windows binaries with Debian's MinGW-w64 (posix threads):
+# the SDK itself, and hosts built against the installed SDK (it ships this
+# file in toolchain/).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
@@ -13,7 +14,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Packages, such as an installed SDK, may live anywhere on CMAKE_PREFIX_PATH.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
-
-# Every cross-built program runs in the build's own Wine prefix.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    "${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh;${CMAKE_BINARY_DIR}/wineprefix")
