@@ -1,7 +1,9 @@
 // call_demo.exe: a host of the media player manager going through calls with
 // the stand-in media player open, printing a timeline of what the host does,
-// what the library logs, and what the player receives. Exits non-zero, saying
-// why, unless the player was paused and then resumed exactly once per call.
+// what the library logs, what the remoting program decides and what the player
+// receives. Exits non-zero, saying why, unless the promise was kept in every
+// call: a playing player paused during the call and playing after it, a
+// paused or stopped one untouched during and after.
 
 #include <windows.h>
 
@@ -16,6 +18,7 @@
 
 #include "CMediaPlayerManager.h"
 #include "CommandLine.h"
+#include "DebugOutput.h"
 #include "RemotingProtocol.h"
 #include "StandinPlayer.h"
 #include "Timeline.h"
@@ -31,13 +34,17 @@ struct Options {
     int isExternal = 0;
     int calls = 1;
     int callSeconds = 3;
+    std::string player = "playing";
 };
 
-const char kUsage[] = "usage: call_demo.exe [--external] [--calls N] [--call-seconds S] [--help]\n"
-                      "  --external        start the remoting program from \"External\"\n"
-                      "                    (isExternal 1) instead of \"Media Interface\"\n"
-                      "  --calls N         calls one after another (default 1)\n"
-                      "  --call-seconds S  length of each call (default 3)\n";
+const char kUsage[] =
+    "usage: call_demo.exe [--player STATE] [--external] [--calls N] [--call-seconds S] [--help]\n"
+    "  --player STATE    the stand-in player at the start: playing (default), paused or\n"
+    "                    stopped\n"
+    "  --external        start the remoting program from \"External\"\n"
+    "                    (isExternal 1) instead of \"Media Interface\"\n"
+    "  --calls N         calls one after another, 1 to 1000 (default 1)\n"
+    "  --call-seconds S  length of each call, 1 to 1000 (default 3)\n";
 
 Options parse(int argc, char** argv) {
     Options options;
@@ -45,7 +52,13 @@ Options parse(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--help")
             options.help = true;
-        else if (option == "--external")
+        else if (option == "--player") {
+            options.player = harness::valueAfter(argc, argv, i);
+            if (options.player != "playing" && options.player != "paused" &&
+                options.player != "stopped")
+                throw harness::UsageError("--player takes playing, paused or stopped, not '" +
+                                          options.player + "'");
+        } else if (option == "--external")
             options.isExternal = 1;
         else if (option == "--calls")
             options.calls = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
@@ -64,6 +77,9 @@ std::string describe(const std::string& event) {
     const size_t state = event.rfind(' ');
     if (event.compare(0, 6, "ready ") == 0)
         return "open, " + event.substr(6);
+    if (event.compare(0, 8, "control ") == 0)
+        return "told to " + event.substr(8, name - 8) + " by its remote control, now " +
+               event.substr(state + 1);
     if (event.compare(0, 11, "appcommand ") != 0 || name == std::string::npos)
         return event;
     return "received " + event.substr(name + 1, state - name - 1) + ", now " +
@@ -74,7 +90,8 @@ std::string describe(const std::string& event) {
 class Watcher {
 public:
     Watcher(Timeline& timeline, VexloLogManager::CLogManager& log, StandinPlayer& player)
-        : m_timeline(timeline), m_log(log), m_player(player), m_thread([this] { run(); }) {}
+        : m_timeline(timeline), m_log(log), m_player(player), m_debug(openDebugOutput(timeline)),
+          m_thread([this] { run(); }) {}
     ~Watcher() {
         m_stop = true;
         m_thread.join();
@@ -102,6 +119,12 @@ public:
         for (const auto& record : m_log.takeRecords())
             m_timeline.print("log", record.functionName + ":" + std::to_string(record.line) + "  " +
                                         record.message);
+        for (const std::string& line : m_debug ? m_debug->newLines() : std::vector<std::string>()) {
+            if (line.compare(0, sizeof RemotingProtocol::kDiagnosticsPrefix - 1,
+                             RemotingProtocol::kDiagnosticsPrefix) == 0)
+                m_timeline.print("remote",
+                                 line.substr(sizeof RemotingProtocol::kDiagnosticsPrefix - 1));
+        }
         for (const std::string& event : m_player.newEvents()) {
             m_timeline.print("player", describe(event));
             std::lock_guard<std::mutex> hold(m_lock);
@@ -110,6 +133,17 @@ public:
     }
 
 private:
+    // The remoting program's decisions, when no other program reads the debug output.
+    static std::unique_ptr<harness::DebugOutput> openDebugOutput(Timeline& timeline) {
+        try {
+            return std::make_unique<harness::DebugOutput>();
+        } catch (const std::exception& error) {
+            timeline.print("host", std::string("the remoting program's lines cannot be shown: ") +
+                                       error.what());
+            return nullptr;
+        }
+    }
+
     void run() {
         while (!m_stop) {
             drain();
@@ -121,6 +155,7 @@ private:
     Timeline& m_timeline;
     VexloLogManager::CLogManager& m_log;
     StandinPlayer& m_player;
+    std::unique_ptr<harness::DebugOutput> m_debug;
     std::mutex m_drainLock;
     std::mutex m_lock;
     std::vector<std::string> m_events;
@@ -128,8 +163,39 @@ private:
     std::thread m_thread;
 };
 
-bool isCommand(const std::string& event, int command) {
-    return event.compare(0, 11, "appcommand ") == 0 && std::atoi(event.c_str() + 11) == command;
+const char* stateName(LRESULT state) {
+    switch (state) {
+    case Standin::kPlaying:
+        return "playing";
+    case Standin::kPaused:
+        return "paused";
+    case Standin::kStopped:
+        return "stopped";
+    default:
+        return "not answering";
+    }
+}
+
+// What one call's promise asks of the player: the commands it received at
+// the pause and at the resume, and its state during and after the call.
+void judgeCall(const std::string& name, const std::string& initial,
+               const std::vector<std::string>& atPause, LRESULT during,
+               const std::vector<std::string>& atResume, LRESULT after,
+               std::vector<std::string>& faults) {
+    const std::string expected = initial == "playing" ? "paused" : initial;
+    if (stateName(during) != expected)
+        faults.push_back(name + ": the player was " + stateName(during) + " during the call, not " +
+                         expected);
+    if (stateName(after) != initial)
+        faults.push_back(name + ": the player was " + stateName(after) + " after the call, not " +
+                         initial);
+    const size_t commands = initial == "playing" ? 1 : 0;
+    if (atPause.size() != commands)
+        faults.push_back(name + ": the player received " + std::to_string(atPause.size()) +
+                         " command(s) at the pause instead of " + std::to_string(commands));
+    if (atResume.size() != commands)
+        faults.push_back(name + ": the player received " + std::to_string(atResume.size()) +
+                         " command(s) at the resume instead of " + std::to_string(commands));
 }
 
 // Ends the remoting program that the library started, as a user's session
@@ -148,12 +214,13 @@ void endRemotingProgram(Timeline& timeline) {
 }
 
 int runCalls(const Options& options) {
-    std::printf("%d call(s) with the stand-in media player open; the remoting program is "
+    std::printf("%d call(s) with the stand-in media player open and %s; the remoting program is "
                 "started from \"%s\".\n\n",
-                options.calls, options.isExternal ? "External" : "Media Interface");
+                options.calls, options.player.c_str(),
+                options.isExternal ? "External" : "Media Interface");
     Timeline timeline;
-    timeline.print("host", "starting the stand-in media player (playing)");
-    auto player = std::make_unique<StandinPlayer>();
+    timeline.print("host", "starting the stand-in media player (" + options.player + ")");
+    auto player = std::make_unique<StandinPlayer>(options.player);
     auto log = VexloLogManager::CLogManager::inMemory();
     std::vector<std::string> faults;
     {
@@ -165,6 +232,7 @@ int runCalls(const Options& options) {
         auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
         watcher.drain();
         const std::string argument = "(" + std::to_string(options.isExternal) + ")";
+        const size_t commands = options.player == "playing" ? 1 : 0;
         for (int call = 1; call <= options.calls; ++call) {
             const std::string name = "call " + std::to_string(call);
             timeline.print("host", name + " starts: pauseMedia" + argument);
@@ -175,11 +243,10 @@ int runCalls(const Options& options) {
                                        std::to_string(GetTickCount() - start) + " ms");
             timeline.print("host",
                            name + " in progress for " + std::to_string(options.callSeconds) + " s");
+            watcher.waitForEvents(commands, 3000);
             Sleep(options.callSeconds * 1000);
             const std::vector<std::string> atPause = watcher.takeEvents();
-            if (atPause.size() != 1 || !isCommand(atPause[0], APPCOMMAND_MEDIA_PAUSE))
-                faults.push_back(name + ": the player received " + std::to_string(atPause.size()) +
-                                 " command(s) at the pause instead of one pause");
+            const LRESULT during = player->operate(Standin::kReadState);
 
             timeline.print("host", name + " ends: playMedia" + argument);
             start = GetTickCount();
@@ -187,12 +254,13 @@ int runCalls(const Options& options) {
             watcher.drain();
             timeline.print("host", "playMedia returned after " +
                                        std::to_string(GetTickCount() - start) + " ms");
-            watcher.waitForEvents(1, 3000);
+            watcher.waitForEvents(commands, 3000);
             Sleep(500); // anything more would arrive by now
+            watcher.drain();
             const std::vector<std::string> atResume = watcher.takeEvents();
-            if (atResume.size() != 1 || !isCommand(atResume[0], APPCOMMAND_MEDIA_PLAY))
-                faults.push_back(name + ": the player received " + std::to_string(atResume.size()) +
-                                 " command(s) at the resume instead of one play");
+            const LRESULT after = player->operate(Standin::kReadState);
+            timeline.print("host", name + ": the player is " + stateName(after));
+            judgeCall(name, options.player, atPause, during, atResume, after, faults);
         }
         timeline.print("host", "endConnectionWithMediaPlayers()");
         manager->endConnectionWithMediaPlayers();
@@ -206,8 +274,12 @@ int runCalls(const Options& options) {
             std::fprintf(stderr, "call_demo: %s\n", fault.c_str());
         return 1;
     }
-    std::printf("\nThe player was paused and resumed exactly once in each of %d call(s).\n",
-                options.calls);
+    if (options.player == "playing")
+        std::printf("\nThe player was paused and resumed exactly once in each of %d call(s).\n",
+                    options.calls);
+    else
+        std::printf("\nThe %s player was left %s during and after each of %d call(s).\n",
+                    options.player.c_str(), options.player.c_str(), options.calls);
     return 0;
 }
 

@@ -27,7 +27,10 @@ std::wstring readyEventName() {
 
 } // namespace
 
-StandinPlayer::StandinPlayer() {
+StandinPlayer::StandinPlayer(const std::string& state) {
+    if (state != "playing" && state != "paused" && state != "stopped")
+        throw std::invalid_argument("a stand-in player is playing, paused or stopped, not " +
+                                    state);
     if (playerWindow())
         throw std::runtime_error("a media player window is open already; close it first");
     const std::wstring eventName = readyEventName();
@@ -39,6 +42,8 @@ StandinPlayer::StandinPlayer() {
     const std::wstring program = besideThisProgram(L"standin_player.exe");
     std::wstring commandLine =
         L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
+    if (state != "playing")
+        commandLine += L" --" + std::wstring(state.begin(), state.end());
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     Win32::ProcessInformation started;
@@ -56,6 +61,16 @@ StandinPlayer::~StandinPlayer() {
     if (const HWND window = playerWindow())
         PostMessageW(window, WM_CLOSE, 0, 0);
     m_process.exited(10000); // what is still running then, the guard ends
+}
+
+LRESULT StandinPlayer::operate(Standin::Operation operation) {
+    static const UINT s_message = RegisterWindowMessageW(Standin::kPlayerMessage);
+    DWORD_PTR state = 0;
+    const HWND window = playerWindow();
+    if (!window ||
+        !SendMessageTimeoutW(window, s_message, operation, 0, SMTO_ABORTIFHUNG, 5000, &state))
+        return 0;
+    return LRESULT(state);
 }
 
 std::vector<std::string> StandinPlayer::newEvents() {

@@ -7,20 +7,26 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "StandinProtocol.h"
 #include "TemporaryFile.h"
 
 namespace harness {
 
 class StandinPlayer {
 public:
-    // Starts the player, playing, and waits until its window is open; throws
-    // std::runtime_error saying why it could not, leaving nothing behind.
-    StandinPlayer();
+    // Starts the player in `state` ("playing", "paused" or "stopped") and waits
+    // until its window is open; throws std::runtime_error saying why it could
+    // not, leaving nothing behind.
+    explicit StandinPlayer(const std::string& state = "playing");
     // Closes the player and waits for it to exit.
     ~StandinPlayer();
 
     // The events recorded since the last call ("appcommand 47 APPCOMMAND_MEDIA_PAUSE paused").
     std::vector<std::string> newEvents();
+
+    // Sends the player one of its own operations (a user's play, pause or
+    // stop, or a read); yields its state afterwards, or 0 when it did not answer.
+    LRESULT operate(Standin::Operation operation);
 
 private:
     TemporaryFile m_record{L"ply"};

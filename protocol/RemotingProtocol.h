@@ -33,6 +33,9 @@ constexpr UINT kPlayRequest = WM_USER + 101;
 constexpr wchar_t kPlayerWindowClass[] = L"WMPlayerApp";
 constexpr wchar_t kPlayerWindowTitle[] = L"Windows Media Player";
 
+// How each of the program's debug-output lines starts.
+constexpr char kDiagnosticsPrefix[] = "ZovozazeRozoZUR: ";
+
 } // namespace RemotingProtocol
 
 #undef REMOTING_WIDE_TEXT

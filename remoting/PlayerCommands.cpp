@@ -4,22 +4,22 @@
 
 namespace Remoting {
 
-int commandFor(UINT request) {
-    switch (request) {
+Request requestFor(UINT message) {
+    switch (message) {
     case RemotingProtocol::kPauseRequest:
-        return APPCOMMAND_MEDIA_PAUSE;
+        return Request::Pause;
     case RemotingProtocol::kPlayRequest:
-        return APPCOMMAND_MEDIA_PLAY;
+        return Request::Play;
     default:
-        return 0;
+        return Request::None;
     }
 }
 
-void deliverToPlayer(HWND from, int command) {
-    const HWND player =
-        FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
-    if (!player)
-        return;
+HWND findPlayerWindow() {
+    return FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
+}
+
+void postMediaKey(HWND player, HWND from, int command) {
     // lParam: the command in the high word (from a key: no device bits), no keys held.
     PostMessageW(player, WM_APPCOMMAND, reinterpret_cast<WPARAM>(from), MAKELPARAM(0, command));
 }

@@ -4,14 +4,17 @@
 
 namespace Remoting {
 
-// The media-key command that answers a request: APPCOMMAND_MEDIA_PAUSE or
-// APPCOMMAND_MEDIA_PLAY (never the play/pause toggle), or 0 for any other
-// message.
-int commandFor(UINT request);
+enum class Request { None, Pause, Play };
 
-// Posts WM_APPCOMMAND with `command` to Windows Media Player's main window, as
-// a media key would; nothing when no player is open. Posting never waits for
+// The request a message of the library carries, or None for any other.
+Request requestFor(UINT message);
+
+// Windows Media Player's main window, or null when it is not open.
+HWND findPlayerWindow();
+
+// Posts WM_APPCOMMAND with `command` (APPCOMMAND_MEDIA_PAUSE or _PLAY, never
+// the toggle) to the player, as a media key would. Posting never waits for
 // the player, so a hung player cannot hang us.
-void deliverToPlayer(HWND from, int command);
+void postMediaKey(HWND player, HWND from, int command);
 
 } // namespace Remoting

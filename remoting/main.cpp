@@ -1,18 +1,27 @@
 // ZovozazeRozoZUR.exe, the SDK's remoting program. The media player manager
 // starts it beside the host and posts its window "Zovozaze Rozo ZUR" a pause
-// (WM_USER+102) or play (WM_USER+101) request; it passes each on to Windows
-// Media Player as the matching media-key command. The window stays hidden.
+// (WM_USER+102) or play (WM_USER+101) request. The window thread hands each
+// one to the worker, which pauses Windows Media Player only when it is
+// playing and resumes only its own pause (PlayerRequests.h). The window
+// stays hidden.
 
 #include <windows.h>
 
-#include "PlayerCommands.h"
+#include <memory>
+
+#include "Diagnostics.h"
 #include "RemotingProtocol.h"
+#include "Worker.h"
 
 namespace {
 
+Remoting::Worker* s_worker = nullptr;
+
 LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (const int command = Remoting::commandFor(message)) {
-        Remoting::deliverToPlayer(window, command);
+    const Remoting::Request request = Remoting::requestFor(message);
+    if (request != Remoting::Request::None) {
+        if (s_worker)
+            s_worker->submit(request);
         return 0;
     }
     switch (message) {
@@ -47,12 +56,21 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.lpszClassName = L"VexloRemotingWindow";
     if (!RegisterClassW(&windowClass))
         return 1;
+    // The window first: the library looks for it from the moment it starts us.
     // Hidden, but top-level, so that the library finds it by its title.
     if (!CreateWindowExW(0, windowClass.lpszClassName, RemotingProtocol::kWindowTitle,
                          WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr))
         return 1;
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0)
-        DispatchMessageW(&message);
+    try {
+        auto diagnostics = std::make_shared<Remoting::Diagnostics>();
+        Remoting::Worker worker(diagnostics);
+        s_worker = &worker;
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            DispatchMessageW(&message);
+        s_worker = nullptr;
+    } catch (...) {
+        return 1; // no thread for the requests: nothing this program can do
+    }
     return 0;
 }

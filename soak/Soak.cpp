@@ -39,6 +39,7 @@ namespace {
 const wchar_t* const kRemoting = RemotingProtocol::kExecutableNameW;
 const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
 const DWORD kProgressSeconds = 10;
+const DWORD kQuietMs = 300; // long enough for a message that should not come to arrive
 
 // Four threads of the host that raise call events at once, round after
 // round. They live as long as the soak: threads started and ended for every
@@ -146,6 +147,9 @@ public:
         std::printf("remoting starts      %d\n", m_starts);
         std::printf("messages sent        %d pause, %d play\n", m_sentPauses, m_sentPlays);
         std::printf("messages received    %d pause, %d play\n", m_receivedPauses, m_receivedPlays);
+        std::printf("plays withheld       %d (a pause of a remoting program since killed, or of a "
+                    "player since closed)\n",
+                    m_withheldPlays);
         std::printf("handles              %ld at the start, %ld at the end\n", m_handlesAtStart,
                     handlesAtEnd);
         std::printf("private memory       %zu KiB at the start, %zu KiB at the end\n",
@@ -154,7 +158,7 @@ public:
         std::vector<std::string> faults = m_problems;
         if (m_otherManagers > 0)
             faults.push_back("getInstance yielded another manager");
-        if (m_sentPauses != m_receivedPauses || m_sentPlays != m_receivedPlays)
+        if (m_sentPauses != m_receivedPauses || m_sentPlays - m_withheldPlays != m_receivedPlays)
             faults.push_back("the player did not receive exactly the messages sent");
         if (handlesAtEnd > m_handlesAtStart) {
             std::string grown = "the host's handles grew:";
@@ -215,12 +219,18 @@ private:
         awaitDelivery();
     }
 
+    // The library starts the remoting program again and posts the play, but the
+    // new program has no memory of the pause: it resumes nothing. A fresh player
+    // starts the next cycle.
     void remotingKilledDuringACall() {
         m_manager->pauseMedia(0);
         awaitDelivery();
         harness::endProcessesNamed(kRemoting);
-        m_manager->playMedia(0); // starts it again
+        m_manager->playMedia(0);
+        collect();
+        ++m_withheldPlays;
         awaitDelivery();
+        replacePlayer();
         ++m_faults["remoting program killed"];
     }
 
@@ -228,17 +238,30 @@ private:
         m_manager->pauseMedia(0);
         awaitDelivery();
         m_player.reset();
-        m_manager->playMedia(0); // no player: not forwarded, the pause stays ours
-        m_player.reset(new StandinPlayer);
-        m_manager->playMedia(0); // resumes the new player
+        m_manager->playMedia(0); // no player: not forwarded, the pause stays the library's
+        replacePlayer();
+        m_manager->playMedia(0); // another player than the one paused: left alone
+        collect();
+        ++m_withheldPlays;
         awaitDelivery();
         ++m_faults["player closed during a call"];
+    }
+
+    // A short quiet time first, so that a message the old player should not
+    // get still shows in the counts.
+    void replacePlayer() {
+        if (m_player) {
+            Sleep(kQuietMs);
+            collect();
+        }
+        m_player.reset(new StandinPlayer);
+        m_lastWasPause = false;
     }
 
     void playerOpenedDuringACall() {
         m_player.reset();
         m_manager->pauseMedia(0); // no player: nothing to pause
-        m_player.reset(new StandinPlayer);
+        replacePlayer();
         m_manager->playMedia(0); // not paused by us: nothing to resume
         awaitDelivery();
         ++m_faults["player opened during a call"];
@@ -268,7 +291,8 @@ private:
         harness::waitUntil(
             [this] {
                 collect();
-                return m_receivedPauses + m_receivedPlays >= m_sentPauses + m_sentPlays;
+                return m_receivedPauses + m_receivedPlays >=
+                       m_sentPauses + m_sentPlays - m_withheldPlays;
             },
             kArrivalMs);
     }
@@ -304,6 +328,7 @@ private:
     CallerThreads m_callers{[this](unsigned randomStart) { callAtRandom(randomStart); }};
     int m_cycles = 0, m_starts = 0;
     int m_sentPauses = 0, m_sentPlays = 0, m_receivedPauses = 0, m_receivedPlays = 0;
+    int m_withheldPlays = 0; // plays the remoting program rightly passes on to no player
     bool m_lastWasPause = false;
     std::map<std::string, int> m_faults;
     std::vector<std::string> m_problems;

@@ -1,14 +1,18 @@
 // standin_player.exe: a stand-in for Windows Media Player, for demonstrations
 // and tests. It opens the player's main window (class "WMPlayerApp", title
-// "Windows Media Player"), keeps a playing, paused or stopped state that the
-// media-key commands it receives (WM_APPCOMMAND) change, and prints each one.
+// "Windows Media Player") and keeps a playing, paused or stopped state that
+// the media-key commands it receives (WM_APPCOMMAND) change, as do the
+// stand-in control and a test acting as its user (StandinProtocol.h). It
+// prints each change with its cause.
 //
-//   standin_player.exe [--paused] [--record FILE] [--ready-event NAME]
+//   standin_player.exe [--paused | --stopped] [--record FILE] [--ready-event NAME]
 //
-// --paused        start paused instead of playing
+// --paused, --stopped  start so instead of playing
 // --record        also append each event to FILE, one line each, for a reader:
 //                   ready <state>
 //                   appcommand <number> <name> <state after it>
+//                   control pause|play <state after it>
+//                   user play|pause|stop <state after it>
 // --ready-event   set the named event once the window is open and "ready"
 //                 is recorded, for a program that waits for the player
 
@@ -20,6 +24,7 @@
 
 #include "MessageWindow.h"
 #include "RemotingProtocol.h"
+#include "StandinProtocol.h"
 #include "UniqueHandle.h"
 
 namespace {
@@ -72,8 +77,40 @@ void apply(int command) {
            s_state);
 }
 
-// The media keys; every other message goes on to DefWindowProc.
-bool handle(HWND, UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+LRESULT stateCode() {
+    if (std::wcscmp(s_state, L"playing") == 0)
+        return Standin::kPlaying;
+    return std::wcscmp(s_state, L"paused") == 0 ? Standin::kPaused : Standin::kStopped;
+}
+
+// An operation of the stand-in control or of the test's user.
+void operate(WPARAM operation) {
+    static const struct {
+        WPARAM operation;
+        const wchar_t* cause;
+        const wchar_t* state;
+    } changes[] = {{Standin::kControlPause, L"control pause", L"paused"},
+                   {Standin::kControlPlay, L"control play", L"playing"},
+                   {Standin::kUserPlay, L"user play", L"playing"},
+                   {Standin::kUserPause, L"user pause", L"paused"},
+                   {Standin::kUserStop, L"user stop", L"stopped"}};
+    for (const auto& change : changes) {
+        if (change.operation == operation) {
+            s_state = change.state;
+            report(std::wstring(change.cause) + L" " + s_state);
+        }
+    }
+}
+
+// The media keys and the stand-in's own message; every other message goes
+// on to DefWindowProc.
+bool handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    static const UINT s_playerMessage = RegisterWindowMessageW(Standin::kPlayerMessage);
+    if (message == s_playerMessage && message != 0) {
+        operate(wParam);
+        result = stateCode();
+        return true;
+    }
     if (message != WM_APPCOMMAND)
         return false;
     apply(GET_APPCOMMAND_LPARAM(lParam));
@@ -97,13 +134,16 @@ int wmain(int argc, wchar_t** argv) {
         const std::wstring option = argv[i];
         if (option == L"--paused") {
             s_state = L"paused";
+        } else if (option == L"--stopped") {
+            s_state = L"stopped";
         } else if (option == L"--record" && i + 1 < argc) {
             s_recordFile = argv[++i];
         } else if (option == L"--ready-event" && i + 1 < argc) {
             readyEvent = argv[++i];
         } else {
-            std::fwprintf(stderr, L"usage: standin_player.exe [--paused] [--record FILE] "
-                                  L"[--ready-event NAME]\n");
+            std::fwprintf(stderr,
+                          L"usage: standin_player.exe [--paused | --stopped] [--record FILE] "
+                          L"[--ready-event NAME]\n");
             return 2;
         }
     }

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Measures where a connection attempt's time goes. Options go to the benchmark:
-#   --extra 10,100,500   numbers of extra idle processes to measure at
-#   --runs N             runs per figure (default 15)
-#   --request-runs N     runs of each pause and resume (default 5)
-exec bash "$(dirname "${BASH_SOURCE[0]}")/run-in-prefix.sh" benchprefix process_test_benchmark.exe "$@"
+# bash tools/benchmark.sh [OPTIONS]           where a connection attempt's time goes
+# bash tools/benchmark.sh remoting [OPTIONS]  the remoting program's time from a request
+#                                             to the player's command, remote control
+#                                             (the stand-in) beside the media keys
+# Options go to the benchmark; --help lists them.
+here=$(dirname "${BASH_SOURCE[0]}")
+if [ "${1:-}" = remoting ]; then
+  shift
+  exec bash "$here/run-in-prefix.sh" benchprefix --standin-control remoting_benchmark.exe "$@"
+fi
+exec bash "$here/run-in-prefix.sh" benchprefix process_test_benchmark.exe "$@"

@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# run-in-prefix.sh PREFIX_NAME PROGRAM [ARGS...]
+# run-in-prefix.sh PREFIX_NAME [--standin-control] PROGRAM [ARGS...]
 # Builds what is missing, then runs build/bin/PROGRAM in the Wine prefix
 # build/PREFIX_NAME with a wineserver of its own, and ends everything left in
-# that prefix afterwards. The exit status is the program's; interrupted
-# (Ctrl-C, SIGTERM, SIGHUP), it says so and exits 130, 143 or 129.
+# that prefix afterwards. --standin-control registers the stand-in for
+# Windows Media Player's control in the prefix for the run. The exit status
+# is the program's; interrupted (Ctrl-C, SIGTERM, SIGHUP), it says so and
+# exits 130, 143 or 129.
 set -euo pipefail
-name=$1 program=$2
-shift 2
+name=$1
+shift
+control=()
+if [ "${1:-}" = --standin-control ]; then
+  shift
+  control=(__control__)
+fi
+program=$1
+shift
 source "$(dirname "${BASH_SOURCE[0]}")/build.sh" >/dev/null
 prefix="$build/$name"
 
 finish() {
   "$root/tools/wine-prefix.sh" stop "$prefix" || true
+  # Ending the program lets the stand-in control's removal run, which may
+  # start the prefix's server again: that ends too.
+  if [ -n "${job:-}" ]; then
+    wait "$job" 2>/dev/null || true
+    "$root/tools/wine-prefix.sh" stop "$prefix" || true
+  fi
   vexlo_release_run_lock
 }
 interrupted() {
@@ -24,7 +39,12 @@ trap 'interrupted SIGTERM 143' TERM
 trap 'interrupted SIGHUP 129' HUP
 
 "$root/tools/wine-prefix.sh" start "$prefix"
+run=("$root/tools/wine-run.sh" "$prefix" "$build/bin/$program" "$@")
+if [ ${#control[@]} -gt 0 ]; then
+  run=(bash "$root/tools/standin-control.sh" run "$prefix" "$build/bin/VexloStandinControl.dll" "${run[@]}")
+fi
 # In the background, so that a signal is handled at once rather than when
 # the program ends; the prefix's stop then ends the program.
-"$root/tools/wine-run.sh" "$prefix" "$build/bin/$program" "$@" &
-wait $!
+"${run[@]}" &
+job=$!
+wait "$job"

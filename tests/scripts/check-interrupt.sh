@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check-interrupt.sh SOURCE_DIR BUILD_DIR
 # The demonstration interrupted in the middle of a call (Ctrl-C, or killed
-# with SIGTERM): it says so, exits non-zero, and leaves nothing running in
-# its prefix.
+# with SIGTERM): it says so, exits non-zero, leaves nothing running in its
+# prefix and removes the stand-in control's registration.
 set -uo pipefail
 source_dir=$1 build_dir=$2
 failures=0
@@ -15,7 +15,7 @@ trap 'rm -rf "$out"' EXIT
 in_prefix() {
   local p
   for p in /proc/[0-9]*; do
-    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && echo "${p#/proc/}"
+    { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && echo "${p#/proc/}"
   done
 }
 
@@ -25,13 +25,13 @@ for signal in INT TERM; do
   VEXLO_BUILD_DIR=$build_dir perl -e '$SIG{INT} = "DEFAULT"; exec @ARGV' \
     bash "$source_dir/tools/demo.sh" --call-seconds 60 >"$out/stdout" 2>"$out/stderr" &
   demo=$!
-  # In the middle of the call: the library has paused the player.
+  # In the middle of the call: the library has asked for the pause.
   for _ in $(seq 1200); do
-    grep -q "received APPCOMMAND_MEDIA_PAUSE" "$out/stdout" && break
+    grep -q "call 1 in progress" "$out/stdout" && break
     kill -0 "$demo" 2>/dev/null || break
     sleep 0.1
   done
-  grep -q "received APPCOMMAND_MEDIA_PAUSE" "$out/stdout" ||
+  grep -q "call 1 in progress" "$out/stdout" ||
     { fail "SIG$signal: the demonstration never reached its call"; cat "$out/stderr"; }
   kill -s "$signal" "$demo"
   wait "$demo"
@@ -42,6 +42,9 @@ for signal in INT TERM; do
     fail "SIG$signal: the demonstration did not say it was interrupted: $(cat "$out/stderr")"
   grep -q "paused and resumed exactly once" "$out/stdout" &&
     fail "SIG$signal: an interrupted demonstration gave a verdict"
+  # The stand-in control's registration is removed: Wine's own control is back.
+  ! grep -q VexloStandinPrevious "$prefix/system.reg" ||
+    fail "SIG$signal: the stand-in control is still registered in $prefix"
   left=$(in_prefix)
   [ -z "$left" ] || fail "SIG$signal: left running in $prefix: $(ps -o pid=,args= -p ${left//$'\n'/,})"
 done

@@ -17,6 +17,8 @@ cases=(
   "call_demo.exe|--call-seconds 2x|2|--call-seconds takes a whole number"
   "call_demo.exe|--call-seconds|2|--call-seconds needs a value"
   "call_demo.exe|--loud|2|unknown option --loud"
+  "call_demo.exe|--player loud|2|--player takes playing, paused or stopped, not 'loud'"
+  "call_demo.exe|--player|2|--player needs a value"
   "soak.exe|--help|0|--seconds N"
   "soak.exe|--seconds 4294968|2|--seconds takes a whole number from 1 to 86400, not '4294968'"
   "soak.exe|--seconds -1|2|--seconds takes a whole number from 1 to 86400, not '-1'"

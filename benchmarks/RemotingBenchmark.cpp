@@ -1,0 +1,98 @@
+// remoting_benchmark.exe: the remoting program's time from a request to the
+// player's command, through the stand-in control in remote mode beside the
+// media-key path (the control set absent), with the shipped remoting program
+// and the stand-in player. Run with the stand-in control registered
+// (tools/benchmark.sh remoting does so).
+//
+//   remoting_benchmark.exe [--runs N] [--help]
+
+#include <windows.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "CommandLine.h"
+#include "Processes.h"
+#include "ProgramFolder.h"
+#include "RemotingProtocol.h"
+#include "StandinPlayer.h"
+#include "Stopwatch.h"
+#include "UniqueHandle.h"
+#include "Wait.h"
+
+namespace {
+
+const char kUsage[] = "usage: remoting_benchmark.exe [--runs N] [--help]\n"
+                      "  --runs N  requests of each kind on each path, 1 to 1000 (default 25)\n";
+const wchar_t kSettings[] = L"Software\\Vexlo\\StandinControl";
+const DWORD kArrivalMs = 10000;
+
+void setMode(const std::wstring& mode) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, L"Mode", REG_SZ, mode.c_str(),
+                    DWORD((mode.size() + 1) * sizeof(wchar_t)));
+}
+
+// Milliseconds from posting `request` to the remoting window until the
+// player has received its command.
+double timeToCommand(HWND remoting, harness::StandinPlayer& player, UINT request) {
+    const double start = nowMs();
+    PostMessageW(remoting, request, 0, 0);
+    if (!harness::waitUntil([&] { return !player.newEvents().empty(); }, kArrivalMs, 1))
+        throw std::runtime_error("the player received no command within 10 s");
+    return nowMs() - start;
+}
+
+void measure(const char* path, const wchar_t* mode, int runs) {
+    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    setMode(mode);
+    harness::StandinPlayer player;
+    player.newEvents(); // its "ready" line
+    const std::string folder = RemotingProtocol::kMediaInterfaceFolder;
+    const Win32::UniqueHandle remoting(harness::startProgram(
+        harness::programFolder() + L"\\" + std::wstring(folder.begin(), folder.end()) + L"\\" +
+        RemotingProtocol::kExecutableNameW));
+    const HWND window = harness::waitForWindow(RemotingProtocol::kWindowTitle, kArrivalMs);
+    if (!window)
+        throw std::runtime_error("the remoting program showed no window");
+    std::vector<double> pauses, plays;
+    for (int run = 0; run < runs; ++run) {
+        pauses.push_back(timeToCommand(window, player, RemotingProtocol::kPauseRequest));
+        plays.push_back(timeToCommand(window, player, RemotingProtocol::kPlayRequest));
+    }
+    std::printf("  %-34s pause %-26s play %s\n", path, show(figureOf(pauses)).c_str(),
+                show(figureOf(plays)).c_str());
+    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        int runs = 25;
+        for (int i = 1; i < argc; ++i) {
+            const std::string option = argv[i];
+            if (option == "--help") {
+                std::printf("%s", kUsage);
+                return 0;
+            }
+            if (option != "--runs")
+                throw harness::UsageError("unknown option " + option);
+            runs = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+        }
+        std::printf("From a request posted to the remoting program to the player's command, ms\n"
+                    "(median of %d runs, 10th-90th percentile in brackets)\n\n",
+                    runs);
+        measure("remote control (stand-in)", L"remote", runs);
+        measure("media keys (control absent)", L"absent", runs);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
+        return 0;
+    } catch (const harness::UsageError& error) {
+        std::fprintf(stderr, "remoting_benchmark: %s\n%s", error.what(), kUsage);
+        return 2;
+    } catch (const std::exception& error) {
+        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
+        std::fprintf(stderr, "remoting_benchmark: %s\n", error.what());
+        return 1;
+    }
+}

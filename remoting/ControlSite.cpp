@@ -1,0 +1,109 @@
+#include "ControlSite.h"
+
+namespace Remoting {
+
+HRESULT ControlSite::QueryInterface(REFIID iid, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid == IID_IUnknown || iid == IID_IOleClientSite)
+        *object = static_cast<IOleClientSite*>(this);
+    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
+        *object = static_cast<IOleInPlaceSite*>(this);
+    else if (iid == IID_IServiceProvider)
+        *object = static_cast<IServiceProvider*>(this);
+    else if (iid == IID_IWMPRemoteMediaServices)
+        *object = static_cast<IWMPRemoteMediaServices*>(this);
+    else
+        return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+ULONG ControlSite::AddRef() {
+    return InterlockedIncrement(&m_references);
+}
+
+ULONG ControlSite::Release() {
+    const ULONG left = InterlockedDecrement(&m_references);
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+HRESULT ControlSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) {
+    if (moniker)
+        *moniker = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT ControlSite::GetContainer(IOleContainer** container) {
+    if (container)
+        *container = nullptr;
+    return E_NOINTERFACE;
+}
+
+HRESULT ControlSite::GetWindow(HWND* window) {
+    if (!window)
+        return E_POINTER;
+    *window = m_host;
+    return S_OK;
+}
+
+HRESULT ControlSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
+                                      RECT* position, RECT* clip, OLEINPLACEFRAMEINFO* info) {
+    if (!frame || !document || !position || !clip)
+        return E_POINTER;
+    // No frame and no document window: the control lives alone in the host.
+    *frame = nullptr;
+    *document = nullptr;
+    GetClientRect(m_host, position);
+    *clip = *position;
+    if (info) {
+        info->fMDIApp = FALSE;
+        info->hwndFrame = m_host;
+        info->haccel = nullptr;
+        info->cAccelEntries = 0;
+    }
+    return S_OK;
+}
+
+HRESULT ControlSite::QueryService(REFGUID, REFIID iid, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid != IID_IWMPRemoteMediaServices)
+        return E_NOINTERFACE;
+    return QueryInterface(iid, object);
+}
+
+HRESULT ControlSite::GetServiceType(BSTR* type) {
+    if (!type)
+        return E_POINTER;
+    // Remote mode, and never a dialog box: nobody sits at this program.
+    *type = SysAllocString(L"RemoteNoDialogs");
+    return *type ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT ControlSite::GetApplicationName(BSTR* name) {
+    if (!name)
+        return E_POINTER;
+    *name = SysAllocString(L"Vexlo media player manager");
+    return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT ControlSite::GetScriptableObject(BSTR* name, IDispatch** object) {
+    if (name)
+        *name = nullptr;
+    if (object)
+        *object = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT ControlSite::GetCustomUIMode(BSTR* file) {
+    if (file)
+        *file = nullptr;
+    return E_NOTIMPL;
+}
+
+} // namespace Remoting

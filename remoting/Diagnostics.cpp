@@ -1,0 +1,44 @@
+#include "Diagnostics.h"
+
+#include <windows.h>
+
+#include "RemotingProtocol.h"
+
+namespace Remoting {
+
+Diagnostics::Diagnostics() : m_writer([this] { writeLines(); }) {}
+
+Diagnostics::~Diagnostics() {
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_stopping = true;
+    }
+    m_changed.notify_one();
+    m_writer.join();
+}
+
+void Diagnostics::write(const std::string& line) {
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_lines.push_back(RemotingProtocol::kDiagnosticsPrefix + line + "\n");
+    }
+    m_changed.notify_one();
+}
+
+void Diagnostics::writeLines() {
+    std::unique_lock<std::mutex> hold(m_lock);
+    for (;;) {
+        m_changed.wait(hold, [this] { return m_stopping || !m_lines.empty(); });
+        if (m_stopping)
+            return;
+        const std::string line = std::move(m_lines.front());
+        m_lines.pop_front();
+        hold.unlock();
+        // ASCII alone: the text reaches readers as ANSI.
+        const std::wstring wide(line.begin(), line.end());
+        OutputDebugStringW(wide.c_str());
+        hold.lock();
+    }
+}
+
+} // namespace Remoting

@@ -1,0 +1,37 @@
+#pragma once
+
+// The program's diagnostics: one ASCII line per request through
+// OutputDebugStringW, for a debugger or a debug-output viewer. A viewer that
+// holds the system's buffer and stops reading blocks each writer for 10 s,
+// so the lines are written by a thread of their own that serves no request.
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Remoting {
+
+class Diagnostics {
+public:
+    Diagnostics();
+    // Stops after the line being written; lines not yet written are dropped.
+    ~Diagnostics();
+    Diagnostics(const Diagnostics&) = delete;
+    Diagnostics& operator=(const Diagnostics&) = delete;
+
+    // Queues "ZovozazeRozoZUR: <line>"; never waits for the writer.
+    void write(const std::string& line);
+
+private:
+    void writeLines();
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::string> m_lines;
+    bool m_stopping = false;
+    std::thread m_writer;
+};
+
+} // namespace Remoting

@@ -1,0 +1,94 @@
+#include "PlayerRequests.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "PlayerCommands.h"
+#include "RemotePlayer.h"
+
+namespace Remoting {
+
+namespace {
+
+std::string why(HRESULT failure) {
+    if (failure == S_FALSE)
+        return "not in remote mode";
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(failure));
+    return text;
+}
+
+} // namespace
+
+PlayerRequests::PlayerRequests(HWND host, std::function<void(const std::string&)> note)
+    : m_host(host), m_note(std::move(note)) {}
+
+void PlayerRequests::pause() {
+    const HWND player = findPlayerWindow();
+    if (!player) {
+        m_paused = Paused::Nothing;
+        m_note("pause: no player open, nothing to do");
+        return;
+    }
+    const RemotePlayer remote(m_host);
+    if (remote.failure() != S_OK)
+        return pauseByKey(player, remote.failure());
+    const long state = remote.playState();
+    const std::string found = std::string("pause: player ") + playStateName(state);
+    if (state == kPaused && m_paused != Paused::Nothing && m_pausedPlayer == player) {
+        // Another host's first pause, or the library restarted mid-call: the
+        // pause is still ours to resume.
+        m_note(found + ", paused by this program before, still to resume");
+        return;
+    }
+    m_paused = Paused::Nothing;
+    if (!isPlayingOrAboutTo(state))
+        return m_note(found + ", left alone");
+    if (!remote.isAvailable(L"pause"))
+        return m_note(found + ", pause not available, left alone");
+    const HRESULT paused = remote.pause();
+    if (FAILED(paused))
+        return pauseByKey(player, paused);
+    m_paused = Paused::ByControl;
+    m_pausedPlayer = player;
+    m_note(found + ", paused it");
+}
+
+void PlayerRequests::pauseByKey(HWND player, HRESULT failure) {
+    postMediaKey(player, m_host, APPCOMMAND_MEDIA_PAUSE);
+    m_paused = Paused::ByKey;
+    m_pausedPlayer = player;
+    m_note("pause: remote control unavailable (" + why(failure) + "), sent the pause key");
+}
+
+void PlayerRequests::play() {
+    const Paused paused = std::exchange(m_paused, Paused::Nothing);
+    const HWND pausedPlayer = std::exchange(m_pausedPlayer, nullptr);
+    const HWND player = findPlayerWindow();
+    if (paused == Paused::Nothing)
+        return m_note("play: nothing paused by this program, left alone");
+    if (!player || player != pausedPlayer)
+        return m_note("play: the player it paused has closed, left alone");
+    if (paused == Paused::ByKey) {
+        postMediaKey(player, m_host, APPCOMMAND_MEDIA_PLAY);
+        return m_note("play: paused by the pause key, sent the play key");
+    }
+    resumeByControl();
+}
+
+void PlayerRequests::resumeByControl() {
+    const RemotePlayer remote(m_host);
+    if (remote.failure() != S_OK)
+        return m_note("play: remote control unavailable (" + why(remote.failure()) +
+                      "), left alone");
+    const long state = remote.playState();
+    const std::string found = std::string("play: player ") + playStateName(state);
+    if (state != kPaused)
+        return m_note(found + " meanwhile, left alone");
+    if (!remote.isAvailable(L"play"))
+        return m_note(found + ", play not available, left alone");
+    const HRESULT played = remote.play();
+    m_note(found + (SUCCEEDED(played) ? ", resumed it" : ", resume failed (" + why(played) + ")"));
+}
+
+} // namespace Remoting

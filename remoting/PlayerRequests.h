@@ -1,0 +1,39 @@
+#pragma once
+
+// What the remoting program does with each request of the library: it reads
+// the player's state through its remote control and pauses only playback,
+// then resumes only a pause of its own. Where the control cannot be had, it
+// falls back to the media keys, but only where a key cannot undo a user's
+// pause: the play key follows only a pause that this program sent as a key.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace Remoting {
+
+class PlayerRequests {
+public:
+    // `host`: the hidden window the control is hosted in; `note`: one line
+    // per request for the diagnostics.
+    PlayerRequests(HWND host, std::function<void(const std::string&)> note);
+
+    void pause();
+    void play();
+
+private:
+    // The pause this program made and has not yet resumed, and the player
+    // window it made it in: a player reopened since is another player.
+    enum class Paused { Nothing, ByControl, ByKey };
+
+    void pauseByKey(HWND player, HRESULT why);
+    void resumeByControl();
+
+    HWND m_host;
+    std::function<void(const std::string&)> m_note;
+    Paused m_paused = Paused::Nothing;
+    HWND m_pausedPlayer = nullptr;
+};
+
+} // namespace Remoting

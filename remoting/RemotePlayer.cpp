@@ -1,0 +1,100 @@
+#include "RemotePlayer.h"
+
+#include "ComPtr.h"
+
+namespace Remoting {
+
+bool isPlayingOrAboutTo(long state) {
+    switch (state) {
+    case kPlaying:
+    case kScanForward:
+    case kScanReverse:
+    case kBuffering:
+    case kWaiting:
+    case kTransitioning:
+    case kReconnecting:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* playStateName(long state) {
+    static const char* const names[] = {
+        "undefined",     "stopped",     "paused",  "playing", "scanning forward",
+        "scanning back", "buffering",   "waiting", "ended",   "transitioning",
+        "ready",         "reconnecting"};
+    return state >= 0 && state < long(sizeof names / sizeof names[0]) ? names[state] : "unknown";
+}
+
+RemotePlayer::RemotePlayer(HWND host) : m_site(new ControlSite(host)) {
+    m_failure = open(host);
+}
+
+HRESULT RemotePlayer::open(HWND host) {
+    HRESULT hr = CoCreateInstance(CLSID_WindowsMediaPlayer, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IOleObject, m_control.receiveVoid());
+    if (FAILED(hr)) {
+        m_control.reset();
+        return hr;
+    }
+    // The control asks the site for remote mode here.
+    if (FAILED(hr = m_control->SetClientSite(m_site)))
+        return hr;
+    RECT area = {};
+    GetClientRect(host, &area);
+    hr = m_control->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, m_site, 0, host, &area);
+    m_active = SUCCEEDED(hr);
+    if (FAILED(hr))
+        return hr;
+    const ComPtr<IWMPPlayer4> player = m_control.query<IWMPPlayer4>(IID_IWMPPlayer4, &hr);
+    if (!player)
+        return hr;
+    VARIANT_BOOL remote = VARIANT_FALSE;
+    if (FAILED(hr = player->get_isRemote(&remote)))
+        return hr;
+    if (remote != VARIANT_TRUE)
+        return S_FALSE; // an empty local player: what it says is not the running player's
+    WMPPlayState state = wmppsUndefined;
+    if (FAILED(hr = player->get_playState(&state)))
+        return hr;
+    m_playState = state;
+    if (FAILED(hr = player->get_controls(m_controls.receive()))) {
+        m_controls.reset();
+        return hr;
+    }
+    return m_controls ? S_OK : E_POINTER;
+}
+
+RemotePlayer::~RemotePlayer() {
+    m_controls.reset();
+    if (m_control) {
+        if (m_active) {
+            if (const auto inPlace = m_control.query<IOleInPlaceObject>(IID_IOleInPlaceObject))
+                inPlace->InPlaceDeactivate();
+        }
+        m_control->Close(OLECLOSE_NOSAVE);
+        m_control->SetClientSite(nullptr);
+        m_control.reset();
+    }
+    m_site->Release();
+}
+
+bool RemotePlayer::isAvailable(const wchar_t* command) const {
+    if (!m_controls)
+        return false;
+    Win32::UniqueBstr name(command);
+    VARIANT_BOOL available = VARIANT_FALSE;
+    return name.get() && SUCCEEDED(m_controls->get_isAvailable(name.get(), &available)) &&
+           available == VARIANT_TRUE;
+}
+
+HRESULT RemotePlayer::pause() const {
+    return m_controls ? m_controls->pause() : E_POINTER;
+}
+
+HRESULT RemotePlayer::play() const {
+    return m_controls ? m_controls->play() : E_POINTER;
+}
+
+} // namespace Remoting

@@ -1,0 +1,34 @@
+#pragma once
+
+// How the stand-in control behaves in this run, read from
+// HKCU\Software\Vexlo\StandinControl when an instance is made, and the
+// record of every call it takes. Tests and the demonstration set the values;
+// tools/standin-control.sh registers the control.
+//
+//   Mode    REG_SZ    remote (the default): remote mode when the site asks for it
+//                     absent: no class object, as if the control were not installed
+//                     local: never remote, whatever the site asks
+//                     fail-pause / fail-play: controls.pause / play fail with E_FAIL
+//   SlowMs  REG_DWORD each call into the control takes this much longer
+//   Record  REG_SZ    a file each call is appended to, one line each:
+//                       <instance> created | destroyed
+//                       <instance> <call> [<what it gave>]
+
+#include <windows.h>
+
+#include <string>
+
+namespace StandinControl {
+
+struct Settings {
+    std::wstring mode = L"remote";
+    DWORD slowMs = 0;
+    std::wstring record;
+
+    static Settings read();
+};
+
+// Appends one line to the record, if there is one.
+void record(const Settings& settings, const std::string& line);
+
+} // namespace StandinControl

@@ -1,0 +1,369 @@
+// Calls through the real DLL and the shipped remoting program, with the
+// stand-in control registered for Windows Media Player's control and the
+// stand-in player: the remoting program pauses only playback and resumes only
+// its own pause, and falls back to the media keys as its rules say.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CMediaPlayerManager.h"
+#include "DebugOutput.h"
+#include "Processes.h"
+#include "StandinPlayer.h"
+#include "TemporaryFile.h"
+#include "TestWindow.h"
+#include "Wait.h"
+#include "WireLiterals.h"
+
+using namespace harness;
+using testing::ElementsAreArray;
+
+namespace {
+
+const DWORD kGenerousMs = 15000; // a request through a slow control under a loaded Wine
+const DWORD kQuietMs = 500;      // long enough for anything else to arrive
+const char kPrefix[] = "ZovozazeRozoZUR: ";
+const wchar_t kSettings[] = L"Software\\Vexlo\\StandinControl";
+
+// What happens between the library's pause and its resume.
+enum class During {
+    Nothing,
+    UserPlays,
+    UserPauses,
+    UserStops,
+    PlayerCloses,
+    PlayerReopens,
+    RemotingRestarts,
+    SecondHostPauses,
+};
+
+struct Row {
+    const char* name;
+    const char* mode;  // the stand-in control's Mode
+    const char* state; // the player's at the call's start
+    During during;
+    std::vector<std::string> lines;  // the remoting program's diagnostics
+    std::vector<std::string> events; // what the player(s) received, in order
+    LRESULT after;                   // the player's state after the call; 0: closed
+};
+
+// Failures name the row, not its bytes.
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const std::string kPausedIt = "pause: player playing, paused it";
+const std::string kResumedIt = "play: player paused, resumed it";
+const std::string kNothingOurs = "play: nothing paused by this program, left alone";
+const std::string kControlPause = "control pause paused";
+const std::string kControlPlay = "control play playing";
+const std::string kPauseKey = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
+const std::string kPlayKey = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
+const std::string kKeyPlay = "play: paused by the pause key, sent the play key";
+
+void setSetting(const wchar_t* name, const std::wstring& text) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, name, REG_SZ, text.c_str(),
+                    DWORD((text.size() + 1) * sizeof(wchar_t)));
+}
+
+void setSlowMs(DWORD ms) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, L"SlowMs", REG_DWORD, &ms, sizeof ms);
+}
+
+class PlayerState : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_log = VexloLogManager::CLogManager::inMemory();
+        s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
+    }
+    static void TearDownTestSuite() {
+        s_manager.reset();
+        s_log.reset();
+    }
+    void SetUp() override {
+        endProcessesNamed(kRemotingName);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
+        setSetting(L"Record", m_controlRecord.path());
+        s_log->takeRecords();
+    }
+    void TearDown() override {
+        // The library's own record back to "nothing paused", whatever the row
+        // left: a resume with some player open clears it.
+        m_players.clear();
+        {
+            const TestWindow any(kPlayerClass, kPlayerTitle);
+            s_manager->playMedia(0);
+        }
+        endProcessesNamed(kRemotingName);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
+        EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
+    }
+
+    StandinPlayer& openPlayer(const std::string& state) {
+        m_players.push_back(std::make_unique<StandinPlayer>(state));
+        return *m_players.back();
+    }
+
+    // The remoting program's lines, once there are `count`, then a quiet time.
+    std::vector<std::string> remotingLines(size_t count) {
+        const auto collect = [&] {
+            for (const std::string& line : m_debug.newLines()) {
+                if (line.compare(0, sizeof kPrefix - 1, kPrefix) == 0)
+                    m_lines.push_back(line.substr(sizeof kPrefix - 1));
+            }
+            return m_lines.size() >= count;
+        };
+        waitUntil(collect, kGenerousMs, 20);
+        Sleep(kQuietMs);
+        collect();
+        return m_lines;
+    }
+
+    // Every player's events of this test but their "ready" line, in order.
+    std::vector<std::string> events() {
+        for (const auto& player : m_players) {
+            for (const std::string& event : player->newEvents()) {
+                if (event.compare(0, 6, "ready ") != 0)
+                    m_events.push_back(event);
+            }
+        }
+        return m_events;
+    }
+
+    // The stand-in control's instances made and ended.
+    std::pair<int, int> controlInstances() {
+        std::ifstream in(m_controlRecord.path().c_str());
+        int made = 0, ended = 0;
+        for (std::string line; std::getline(in, line);) {
+            made += line.find(" created") != std::string::npos;
+            ended += line.find(" destroyed") != std::string::npos;
+        }
+        return {made, ended};
+    }
+
+    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
+    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
+    TemporaryFile m_controlRecord{L"ctl"};
+    DebugOutput m_debug;
+    std::vector<std::unique_ptr<StandinPlayer>> m_players;
+    std::vector<std::string> m_lines, m_events;
+};
+
+std::shared_ptr<VexloLogManager::CLogManager> PlayerState::s_log;
+std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> PlayerState::s_manager;
+
+class PlayerStateCall : public PlayerState, public testing::WithParamInterface<Row> {};
+
+TEST_P(PlayerStateCall, LeavesThePlayerAsThePromiseSays) {
+    const Row& row = GetParam();
+    setSetting(L"Mode", std::wstring(row.mode, row.mode + strlen(row.mode)));
+    StandinPlayer* player = &openPlayer(row.state);
+
+    s_manager->pauseMedia(0);
+    remotingLines(1);
+    switch (row.during) {
+    case During::Nothing:
+        break;
+    case During::UserPlays:
+        player->operate(Standin::kUserPlay);
+        break;
+    case During::UserPauses:
+        player->operate(Standin::kUserPause);
+        break;
+    case During::UserStops:
+        player->operate(Standin::kUserStop);
+        break;
+    case During::PlayerCloses:
+        events();
+        m_players.clear();
+        break;
+    case During::PlayerReopens:
+        events();
+        m_players.clear();
+        player = &openPlayer("playing");
+        break;
+    case During::RemotingRestarts:
+        endProcessesNamed(kRemotingName);
+        break;
+    case During::SecondHostPauses:
+        PostMessageW(FindWindowW(nullptr, kRemotingTitle), kPauseMessage, 0, 0);
+        remotingLines(2);
+        break;
+    }
+    s_manager->playMedia(0);
+
+    EXPECT_THAT(remotingLines(row.lines.size()), ElementsAreArray(row.lines));
+    EXPECT_THAT(events(), ElementsAreArray(row.events));
+    EXPECT_EQ(m_players.empty() ? 0 : player->operate(Standin::kReadState), row.after);
+    const auto instances = controlInstances();
+    EXPECT_EQ(instances.first, instances.second) << "a control instance outlived its request";
+}
+
+const LRESULT kPlaying = Standin::kPlaying, kPaused = Standin::kPaused,
+              kStopped = Standin::kStopped;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlayerStateCall,
+    testing::Values(
+        Row{"PlayingUntouched",
+            "remote",
+            "playing",
+            During::Nothing,
+            {kPausedIt, kResumedIt},
+            {kControlPause, kControlPlay},
+            kPlaying},
+        Row{"PausedUntouched",
+            "remote",
+            "paused",
+            During::Nothing,
+            {"pause: player paused, left alone", kNothingOurs},
+            {},
+            kPaused},
+        Row{"StoppedUntouched",
+            "remote",
+            "stopped",
+            During::Nothing,
+            {"pause: player stopped, left alone", kNothingOurs},
+            {},
+            kStopped},
+        Row{"PlayingTheUserPlays",
+            "remote",
+            "playing",
+            During::UserPlays,
+            {kPausedIt, "play: player playing meanwhile, left alone"},
+            {kControlPause, "user play playing"},
+            kPlaying},
+        Row{"PlayingTheUserPauses",
+            "remote",
+            "playing",
+            During::UserPauses,
+            {kPausedIt, kResumedIt},
+            {kControlPause, "user pause paused", kControlPlay},
+            kPlaying},
+        Row{"PlayingTheUserStops",
+            "remote",
+            "playing",
+            During::UserStops,
+            {kPausedIt, "play: player stopped meanwhile, left alone"},
+            {kControlPause, "user stop stopped"},
+            kStopped},
+        Row{"PlayingThePlayerCloses",
+            "remote",
+            "playing",
+            During::PlayerCloses,
+            {kPausedIt},
+            {kControlPause},
+            0},
+        Row{"PlayingThePlayerReopens",
+            "remote",
+            "playing",
+            During::PlayerReopens,
+            {kPausedIt, "play: the player it paused has closed, left alone"},
+            {kControlPause},
+            kPlaying},
+        Row{"PlayingTheRemotingProgramRestarts",
+            "remote",
+            "playing",
+            During::RemotingRestarts,
+            {kPausedIt, kNothingOurs},
+            {kControlPause},
+            kPaused},
+        Row{"PlayingASecondHostPauses",
+            "remote",
+            "playing",
+            During::SecondHostPauses,
+            {kPausedIt, "pause: player paused, paused by this program before, still to resume",
+             kResumedIt},
+            {kControlPause, kControlPlay},
+            kPlaying},
+        Row{"PausedTheUserPlays",
+            "remote",
+            "paused",
+            During::UserPlays,
+            {"pause: player paused, left alone", kNothingOurs},
+            {"user play playing"},
+            kPlaying},
+        Row{"StoppedASecondHostPauses",
+            "remote",
+            "stopped",
+            During::SecondHostPauses,
+            {"pause: player stopped, left alone", "pause: player stopped, left alone",
+             kNothingOurs},
+            {},
+            kStopped},
+        // Where the control cannot be had for the pause, the media keys.
+        Row{"ControlAbsent",
+            "absent",
+            "playing",
+            During::Nothing,
+            {"pause: remote control unavailable (0x80040111), sent the pause key", kKeyPlay},
+            {kPauseKey, kPlayKey},
+            kPlaying},
+        Row{"ControlAbsentPlayerPaused",
+            "absent",
+            "paused",
+            During::Nothing,
+            {"pause: remote control unavailable (0x80040111), sent the pause key", kKeyPlay},
+            {"appcommand 47 APPCOMMAND_MEDIA_PAUSE paused", kPlayKey},
+            kPlaying},
+        Row{"ControlLocalOnly",
+            "local",
+            "playing",
+            During::Nothing,
+            {"pause: remote control unavailable (not in remote mode), sent the pause key",
+             kKeyPlay},
+            {kPauseKey, kPlayKey},
+            kPlaying},
+        Row{"ControlFailingAtThePause",
+            "fail-pause",
+            "playing",
+            During::Nothing,
+            {"pause: remote control unavailable (0x80004005), sent the pause key", kKeyPlay},
+            {kPauseKey, kPlayKey},
+            kPlaying},
+        // The pause used the control: no key may follow it.
+        Row{"ControlFailingOnlyAtThePlay",
+            "fail-play",
+            "playing",
+            During::Nothing,
+            {kPausedIt, "play: player paused, resume failed (0x80004005)"},
+            {kControlPause},
+            kPaused}),
+    [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// A control slow in every call: the remoting window still answers at once,
+// the requests keep their order, and the library's waits and lines are its own.
+TEST_F(PlayerState, ASlowControlKeepsTheWindowAnsweringAndTheRequestsInOrder) {
+    setSetting(L"Mode", L"remote");
+    setSlowMs(300);
+    openPlayer("playing");
+    s_manager->pauseMedia(0);
+    // The control takes seconds for the request; the library has returned.
+    EXPECT_THAT(events(), testing::IsEmpty());
+    DWORD_PTR result = 0;
+    const DWORD before = GetTickCount();
+    EXPECT_TRUE(SendMessageTimeoutW(FindWindowW(nullptr, kRemotingTitle), WM_NULL, 0, 0,
+                                    SMTO_ABORTIFHUNG, 1000, &result));
+    EXPECT_LT(GetTickCount() - before, 1000u);
+    s_manager->playMedia(0);
+    EXPECT_THAT(remotingLines(2), ElementsAreArray({kPausedIt, kResumedIt}));
+    EXPECT_THAT(events(), ElementsAreArray({kControlPause, kControlPlay}));
+    std::vector<std::string> lines;
+    for (const auto& record : s_log->takeRecords())
+        lines.push_back(record.message);
+    EXPECT_THAT(lines, testing::ElementsAre("Pause media - start", testing::StartsWith("filepath"),
+                                            "Zovozaze rozo ZUR process is started",
+                                            "Message to media player for pausing media",
+                                            "Play media - start",
+                                            "Message to media player for playing media"));
+}
+
+} // namespace
