@@ -63,7 +63,7 @@ StandinPlayer::~StandinPlayer() {
     m_process.exited(10000); // what is still running then, the guard ends
 }
 
-LRESULT StandinPlayer::operate(Standin::Operation operation) {
+LRESULT operateStandinPlayer(Standin::Operation operation) {
     static const UINT s_message = RegisterWindowMessageW(Standin::kPlayerMessage);
     DWORD_PTR state = 0;
     const HWND window = playerWindow();

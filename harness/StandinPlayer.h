@@ -12,6 +12,10 @@
 
 namespace harness {
 
+// Sends the open stand-in player one of its own operations; yields its state
+// afterwards, or 0 when no player answered.
+LRESULT operateStandinPlayer(Standin::Operation operation);
+
 class StandinPlayer {
 public:
     // Starts the player in `state` ("playing", "paused" or "stopped") and waits
@@ -26,7 +30,7 @@ public:
 
     // Sends the player one of its own operations (a user's play, pause or
     // stop, or a read); yields its state afterwards, or 0 when it did not answer.
-    LRESULT operate(Standin::Operation operation);
+    LRESULT operate(Standin::Operation operation) { return operateStandinPlayer(operation); }
 
 private:
     TemporaryFile m_record{L"ply"};

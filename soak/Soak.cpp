@@ -253,6 +253,7 @@ private:
         if (m_player) {
             Sleep(kQuietMs);
             collect();
+            m_player.reset();
         }
         m_player.reset(new StandinPlayer);
         m_lastWasPause = false;

@@ -2,8 +2,7 @@
 
 #include <cwchar>
 
-#include "RemotingProtocol.h"
-#include "StandinProtocol.h"
+#include "StandinPlayer.h"
 
 namespace StandinControl {
 
@@ -87,21 +86,6 @@ private:
     Control* m_control;
     LONG m_references = 1;
 };
-
-HWND playerWindow() {
-    return FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
-}
-
-// The stand-in player's state after `operation`, or 0 when it is not open.
-LRESULT operatePlayer(Standin::Operation operation) {
-    static const UINT s_message = RegisterWindowMessageW(Standin::kPlayerMessage);
-    DWORD_PTR state = 0;
-    const HWND window = playerWindow();
-    if (!window ||
-        !SendMessageTimeoutW(window, s_message, operation, 0, SMTO_ABORTIFHUNG, 5000, &state))
-        return 0;
-    return LRESULT(state);
-}
 
 } // namespace
 
@@ -244,7 +228,7 @@ bool Control::isRemote() const {
 WMPPlayState Control::playState() {
     if (!isRemote())
         return wmppsUndefined; // an empty player of its own
-    switch (operatePlayer(Standin::kReadState)) {
+    switch (harness::operateStandinPlayer(Standin::kReadState)) {
     case Standin::kPlaying:
         return wmppsPlaying;
     case Standin::kPaused:
@@ -293,7 +277,7 @@ HRESULT Control::command(bool pause) {
         note(std::string(name) + " on an empty player");
         return S_OK; // an empty local player has nothing to pause or play
     }
-    operatePlayer(pause ? Standin::kControlPause : Standin::kControlPlay);
+    harness::operateStandinPlayer(pause ? Standin::kControlPause : Standin::kControlPlay);
     note(name);
     return S_OK;
 }
