@@ -1,0 +1,143 @@
+// The interface ids of the generic instances the sessions adapter uses,
+// derived here by the WinRT rule (a version 5 UUID: SHA-1 over a namespace
+// and the instance's signature) and compared with the adapter's table.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "WinRtAbi.h"
+
+namespace {
+
+// SHA-1 (FIPS 180-4) of `data`.
+std::vector<uint8_t> sha1(const std::vector<uint8_t>& data) {
+    uint32_t h[5] = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x10325476, 0xC3D2E1F0};
+    std::vector<uint8_t> message = data;
+    const uint64_t bits = uint64_t(data.size()) * 8;
+    message.push_back(0x80);
+    while (message.size() % 64 != 56)
+        message.push_back(0);
+    for (int i = 7; i >= 0; --i)
+        message.push_back(uint8_t(bits >> (i * 8)));
+    const auto rotate = [](uint32_t x, int n) { return (x << n) | (x >> (32 - n)); };
+    for (size_t block = 0; block < message.size(); block += 64) {
+        uint32_t w[80];
+        for (int t = 0; t < 16; ++t)
+            w[t] = uint32_t(message[block + 4 * t]) << 24 |
+                   uint32_t(message[block + 4 * t + 1]) << 16 |
+                   uint32_t(message[block + 4 * t + 2]) << 8 | message[block + 4 * t + 3];
+        for (int t = 16; t < 80; ++t)
+            w[t] = rotate(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+        uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4];
+        for (int t = 0; t < 80; ++t) {
+            const uint32_t f = t < 20   ? (b & c) | (~b & d)
+                               : t < 40 ? b ^ c ^ d
+                               : t < 60 ? (b & c) | (b & d) | (c & d)
+                                        : b ^ c ^ d;
+            const uint32_t k = t < 20   ? 0x5A827999
+                               : t < 40 ? 0x6ED9EBA1
+                               : t < 60 ? 0x8F1BBCDC
+                                        : 0xCA62C1D6;
+            const uint32_t next = rotate(a, 5) + f + e + k + w[t];
+            e = d;
+            d = c;
+            c = rotate(b, 30);
+            b = a;
+            a = next;
+        }
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+        h[4] += e;
+    }
+    std::vector<uint8_t> digest;
+    for (const uint32_t word : h)
+        for (int i = 3; i >= 0; --i)
+            digest.push_back(uint8_t(word >> (i * 8)));
+    return digest;
+}
+
+std::string text(const GUID& id) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "{%08lx-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x}",
+                  static_cast<unsigned long>(id.Data1), id.Data2, id.Data3, id.Data4[0],
+                  id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4], id.Data4[5], id.Data4[6],
+                  id.Data4[7]);
+    return buffer;
+}
+
+// The instance id of `signature`, by the WinRT rule.
+std::string instanceIid(const std::string& signature) {
+    const uint8_t ns[16] = {0x11, 0xf4, 0x7a, 0xd5, 0x7b, 0x73, 0x42, 0xc0,
+                            0xab, 0xae, 0x87, 0x8b, 0x1e, 0x16, 0xad, 0xee};
+    std::vector<uint8_t> data(ns, ns + 16);
+    data.insert(data.end(), signature.begin(), signature.end());
+    std::vector<uint8_t> hash = sha1(data);
+    hash[6] = uint8_t((hash[6] & 0x0F) | 0x50);
+    hash[8] = uint8_t((hash[8] & 0x3F) | 0x80);
+    GUID id;
+    id.Data1 = uint32_t(hash[0]) << 24 | uint32_t(hash[1]) << 16 | uint32_t(hash[2]) << 8 | hash[3];
+    id.Data2 = uint16_t(hash[4] << 8 | hash[5]);
+    id.Data3 = uint16_t(hash[6] << 8 | hash[7]);
+    for (int i = 0; i < 8; ++i)
+        id.Data4[i] = hash[8 + i];
+    return text(id);
+}
+
+std::string runtimeClass(const std::string& name, const GUID& defaultInterface) {
+    return "rc(" + name + ";" + text(defaultInterface) + ")";
+}
+
+std::string instance(const GUID& generic, const std::string& argument) {
+    return "pinterface(" + text(generic) + ";" + argument + ")";
+}
+
+struct InstanceCase {
+    const char* name;
+    GUID generic;
+    std::string argument;
+    GUID expected;
+};
+
+class InstanceIid : public testing::TestWithParam<InstanceCase> {};
+
+TEST_P(InstanceIid, IsTheRulesIdOfItsSignature) {
+    const InstanceCase& c = GetParam();
+    EXPECT_EQ(instanceIid(instance(c.generic, c.argument)), text(c.expected));
+}
+
+const std::string kManagerClassName =
+    "Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InstanceIid,
+    testing::Values(InstanceCase{"AsyncBool", Sessions::kIidAsyncOperationGeneric, "b1",
+                                 Sessions::kIidAsyncBool},
+                    InstanceCase{"BoolCompletedHandler", Sessions::kIidCompletedHandlerGeneric,
+                                 "b1", Sessions::kIidBoolCompletedHandler},
+                    InstanceCase{"AsyncManager", Sessions::kIidAsyncOperationGeneric,
+                                 runtimeClass(kManagerClassName, Sessions::kIidManager),
+                                 Sessions::kIidAsyncManager},
+                    InstanceCase{"ManagerCompletedHandler", Sessions::kIidCompletedHandlerGeneric,
+                                 runtimeClass(kManagerClassName, Sessions::kIidManager),
+                                 Sessions::kIidManagerCompletedHandler},
+                    InstanceCase{"SessionVector", Sessions::kIidVectorViewGeneric,
+                                 runtimeClass(Sessions::kSessionClass, Sessions::kIidSession),
+                                 Sessions::kIidSessionVector}),
+    [](const testing::TestParamInfo<InstanceCase>& info) { return info.param.name; });
+
+// The rule itself, against a known vector: SHA-1 of "abc".
+TEST(Sha1, OfAbcIsTheStandardsDigest) {
+    const std::vector<uint8_t> digest = sha1({'a', 'b', 'c'});
+    char hex[41] = {};
+    for (size_t i = 0; i < digest.size(); ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
+    EXPECT_STREQ(hex, "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
+} // namespace
