@@ -1,5 +1,6 @@
 #include "StandinPlayer.h"
 
+#include <cwchar>
 #include <fstream>
 #include <stdexcept>
 
@@ -25,14 +26,52 @@ std::wstring readyEventName() {
            std::to_wstring(InterlockedIncrement(&s_starts));
 }
 
+struct WindowSearch {
+    DWORD processId;
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner != search.processId || wcscmp(name, search.className) != 0)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// The top-level window of `className` that process `id` made.
+HWND windowOfProcess(DWORD id, const wchar_t* className) {
+    WindowSearch search{id, className, nullptr};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring wide(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
 } // namespace
 
 StandinPlayer::StandinPlayer(const std::string& state) {
+    if (playerWindow())
+        throw std::runtime_error("a media player window is open already; close it first");
+    start(state, L"");
+}
+
+StandinPlayer::StandinPlayer(const std::string& state, const std::string& session,
+                             const std::string& sessionMode) {
+    start(state, L" --session \"" + wide(session) + L"\" --session-mode " + wide(sessionMode));
+}
+
+void StandinPlayer::start(const std::string& state, const std::wstring& options) {
     if (state != "playing" && state != "paused" && state != "stopped")
         throw std::invalid_argument("a stand-in player is playing, paused or stopped, not " +
                                     state);
-    if (playerWindow())
-        throw std::runtime_error("a media player window is open already; close it first");
     const std::wstring eventName = readyEventName();
     const Win32::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
     if (!ready)
@@ -43,7 +82,8 @@ StandinPlayer::StandinPlayer(const std::string& state) {
     std::wstring commandLine =
         L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
     if (state != "playing")
-        commandLine += L" --" + std::wstring(state.begin(), state.end());
+        commandLine += L" --" + wide(state);
+    commandLine += options;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     Win32::ProcessInformation started;
@@ -55,22 +95,28 @@ StandinPlayer::StandinPlayer(const std::string& state) {
     const HANDLE either[] = {ready.get(), m_process.get()};
     if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
         throw std::runtime_error("the stand-in player did not open its window");
+    m_window = windowOfProcess(GetProcessId(m_process.get()),
+                               options.empty() ? RemotingProtocol::kPlayerWindowClass
+                                               : Standin::kSessionWindowClass);
 }
 
 StandinPlayer::~StandinPlayer() {
-    if (const HWND window = playerWindow())
-        PostMessageW(window, WM_CLOSE, 0, 0);
+    if (m_window)
+        PostMessageW(m_window, WM_CLOSE, 0, 0);
     m_process.exited(10000); // what is still running then, the guard ends
 }
 
-LRESULT operateStandinPlayer(Standin::Operation operation) {
+LRESULT operateStandinWindow(HWND window, Standin::Operation operation) {
     static const UINT s_message = RegisterWindowMessageW(Standin::kPlayerMessage);
     DWORD_PTR state = 0;
-    const HWND window = playerWindow();
     if (!window ||
         !SendMessageTimeoutW(window, s_message, operation, 0, SMTO_ABORTIFHUNG, 5000, &state))
         return 0;
     return LRESULT(state);
+}
+
+LRESULT operateStandinPlayer(Standin::Operation operation) {
+    return operateStandinWindow(playerWindow(), operation);
 }
 
 std::vector<std::string> StandinPlayer::newEvents() {

@@ -12,8 +12,11 @@
 
 namespace harness {
 
-// Sends the open stand-in player one of its own operations; yields its state
-// afterwards, or 0 when no player answered.
+// Sends a stand-in player's window one of its own operations; yields its
+// state afterwards (or its session mode), or 0 when it did not answer.
+LRESULT operateStandinWindow(HWND window, Standin::Operation operation);
+
+// The same for the open stand-in Windows Media Player.
 LRESULT operateStandinPlayer(Standin::Operation operation);
 
 class StandinPlayer {
@@ -22,6 +25,11 @@ public:
     // until its window is open; throws std::runtime_error saying why it could
     // not, leaving nothing behind.
     explicit StandinPlayer(const std::string& state = "playing");
+    // Starts a stand-in media session named `session` (its app id), in
+    // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
+    // "false" or "never"). Several may share a name.
+    StandinPlayer(const std::string& state, const std::string& session,
+                  const std::string& sessionMode = "normal");
     // Closes the player and waits for it to exit.
     ~StandinPlayer();
 
@@ -30,12 +38,17 @@ public:
 
     // Sends the player one of its own operations (a user's play, pause or
     // stop, or a read); yields its state afterwards, or 0 when it did not answer.
-    LRESULT operate(Standin::Operation operation) { return operateStandinPlayer(operation); }
+    LRESULT operate(Standin::Operation operation) {
+        return operateStandinWindow(m_window, operation);
+    }
 
 private:
+    void start(const std::string& state, const std::wstring& options);
+
     TemporaryFile m_record{L"ply"};
     size_t m_read = 0;
     ChildProcess m_process;
+    HWND m_window = nullptr;
 };
 
 } // namespace harness

@@ -12,7 +12,9 @@
 // Every request blocks its caller: a pause about 50 ms, up to 550 ms when the
 // remoting program must be started or does not answer; a resume that posts
 // the play message more than 800 ms (a 700 ms pause for the player plus a
-// second look for the remoting program).
+// second look for the remoting program). The system's media sessions add
+// their operations, each given at most 1 s and all of one request 2 s; the
+// first request also loads combase once (tens of milliseconds).
 
 #include <list>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "registerMediaPlayers.h"
 
+#include "SessionsImpl.h"
 #include "WMPImpl.h"
 
 namespace VexloMediaPlayerManager {
@@ -7,6 +8,7 @@ namespace VexloMediaPlayerManager {
 void registerMediaPlayers(std::list<MediaPlayerInterface::IMediaPlayerFunctions*>& players,
                           const std::shared_ptr<VexloLogManager::CLogManager>& logManager) {
     players.push_back(MediaPlayerAdapter::WMPImpl::getInstance(logManager));
+    players.push_back(new MediaPlayerAdapter::SessionsImpl(logManager));
 }
 
 } // namespace VexloMediaPlayerManager

@@ -1,7 +1,8 @@
 #pragma once
 
 // Where the manager gets its media players. The library registers the Windows
-// Media Player adapter; a test build links its own players in its place.
+// Media Player adapter, then the system media sessions adapter; a test build
+// links its own players in their place.
 
 #include <list>
 #include <memory>

@@ -5,14 +5,20 @@
 // stand-in control and a test acting as its user (StandinProtocol.h). It
 // prints each change with its cause.
 //
-//   standin_player.exe [--paused | --stopped] [--record FILE] [--ready-event NAME]
+//   standin_player.exe [--paused | --stopped] [--session NAME [--session-mode MODE]]
+//                      [--record FILE] [--ready-event NAME]
 //
 // --paused, --stopped  start so instead of playing
+// --session       be a media session named NAME (its SourceAppUserModelId),
+//                 for the stand-in sessions provider, instead of Windows
+//                 Media Player; MODE says how it answers the provider's pause
+//                 and play: normal, slow, fail, false or never
 // --record        also append each event to FILE, one line each, for a reader:
 //                   ready <state>
 //                   appcommand <number> <name> <state after it>
 //                   control pause|play <state after it>
 //                   user play|pause|stop <state after it>
+//                   session pause|play <state after it>
 // --ready-event   set the named event once the window is open and "ready"
 //                 is recorded, for a program that waits for the player
 
@@ -30,6 +36,7 @@
 namespace {
 
 const wchar_t* s_state = L"playing";
+LRESULT s_sessionMode = Standin::kSessionNormal;
 std::wstring s_recordFile;
 
 const wchar_t* commandName(int command) {
@@ -93,7 +100,9 @@ void operate(WPARAM operation) {
                    {Standin::kControlPlay, L"control play", L"playing"},
                    {Standin::kUserPlay, L"user play", L"playing"},
                    {Standin::kUserPause, L"user pause", L"paused"},
-                   {Standin::kUserStop, L"user stop", L"stopped"}};
+                   {Standin::kUserStop, L"user stop", L"stopped"},
+                   {Standin::kSessionPause, L"session pause", L"paused"},
+                   {Standin::kSessionPlay, L"session play", L"playing"}};
     for (const auto& change : changes) {
         if (change.operation == operation) {
             s_state = change.state;
@@ -108,7 +117,7 @@ bool handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     static const UINT s_playerMessage = RegisterWindowMessageW(Standin::kPlayerMessage);
     if (message == s_playerMessage && message != 0) {
         operate(wParam);
-        result = stateCode();
+        result = wParam == Standin::kReadSessionMode ? s_sessionMode : stateCode();
         return true;
     }
     if (message != WM_APPCOMMAND)
@@ -126,29 +135,51 @@ void signalReady(const std::wstring& eventName) {
         SetEvent(ready.get());
 }
 
+LRESULT sessionModeNamed(const std::wstring& name) {
+    static const struct {
+        const wchar_t* name;
+        LRESULT mode;
+    } modes[] = {{L"normal", Standin::kSessionNormal},
+                 {L"slow", Standin::kSessionSlow},
+                 {L"fail", Standin::kSessionFail},
+                 {L"false", Standin::kSessionFalse},
+                 {L"never", Standin::kSessionNever}};
+    for (const auto& mode : modes) {
+        if (name == mode.name)
+            return mode.mode;
+    }
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring readyEvent;
+    std::wstring readyEvent, session;
     for (int i = 1; i < argc; ++i) {
         const std::wstring option = argv[i];
         if (option == L"--paused") {
             s_state = L"paused";
         } else if (option == L"--stopped") {
             s_state = L"stopped";
+        } else if (option == L"--session" && i + 1 < argc) {
+            session = argv[++i];
+        } else if (option == L"--session-mode" && i + 1 < argc &&
+                   (s_sessionMode = sessionModeNamed(argv[++i])) != 0) {
         } else if (option == L"--record" && i + 1 < argc) {
             s_recordFile = argv[++i];
         } else if (option == L"--ready-event" && i + 1 < argc) {
             readyEvent = argv[++i];
         } else {
             std::fwprintf(stderr,
-                          L"usage: standin_player.exe [--paused | --stopped] [--record FILE] "
+                          L"usage: standin_player.exe [--paused | --stopped] [--session NAME "
+                          L"[--session-mode MODE]] [--record FILE] "
                           L"[--ready-event NAME]\n");
             return 2;
         }
     }
-    if (!harness::createMessageWindow(RemotingProtocol::kPlayerWindowClass,
-                                      RemotingProtocol::kPlayerWindowTitle, handle)) {
+    if (!harness::createMessageWindow(
+            session.empty() ? RemotingProtocol::kPlayerWindowClass : Standin::kSessionWindowClass,
+            session.empty() ? RemotingProtocol::kPlayerWindowTitle : session.c_str(), handle)) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());
         return 1;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The stand-in for Windows Media Player's control (VexloStandinControl.dll),
-# registered in a Wine prefix of tests or demonstrations, never elsewhere.
+# The stand-ins of components the system provides, registered in a Wine
+# prefix of tests or demonstrations, never elsewhere: Windows Media Player's
+# control (VexloStandinControl.dll) and the system media sessions' provider
+# (VexloStandinSessions.dll, the actions ending in -sessions).
 #
 #   standin-control.sh register PREFIX DLL     registers DLL for the control's class id
 #   standin-control.sh unregister PREFIX       removes that registration
@@ -8,6 +10,8 @@
 #                                              registers, runs COMMAND, removes it again
 #                                              (also when COMMAND fails or is interrupted);
 #                                              the exit status is COMMAND's
+#   standin-control.sh register-sessions | unregister-sessions | run-sessions ...
+#                                              the same for the sessions provider
 #
 # Wine 8 looks classes up in the machine's registry alone, so the script
 # keeps the server the prefix had (Wine's own control, which has no remote
@@ -42,19 +46,40 @@ unregister() {
     wine reg delete "$key" /v VexloStandinPrevious /f >/dev/null 2>&1
 }
 
+# The sessions provider: Wine has none, so removing ours leaves none.
+sessions_key='HKLM\Software\Microsoft\WindowsRuntime\ActivatableClassId\Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager'
+register_sessions() {
+  local dll
+  dll=$(winepath -w "$(readlink -f "${1:?DLL missing}")" 2>/dev/null)
+  wine reg add "$sessions_key" /v DllPath /d "$dll" /f >/dev/null 2>&1
+  wine reg add "$sessions_key" /v ActivationType /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wine reg add "$sessions_key" /v Threading /t REG_DWORD /d 2 /f >/dev/null 2>&1
+}
+unregister_sessions() {
+  wine reg delete "$sessions_key" /f >/dev/null 2>&1 || true
+}
+
 case "$action" in
 register) register "${3:-}" ;;
 unregister) unregister ;;
-run)
-  register "${3:-}"
+register-sessions) register_sessions "${3:-}" ;;
+unregister-sessions) unregister_sessions ;;
+run | run-sessions)
+  if [ "$action" = run ]; then
+    register "${3:-}"
+    trap unregister EXIT
+  else
+    register_sessions "${3:-}"
+    trap unregister_sessions EXIT
+  fi
   shift 3
-  trap unregister EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
   "$@"
   ;;
 *)
-  echo "standin-control.sh: unknown action '$action' (register, unregister or run)" >&2
+  echo "standin-control.sh: unknown action '$action' (register, unregister or run," \
+       "each also with -sessions)" >&2
   exit 2
   ;;
 esac

@@ -1,0 +1,45 @@
+#include "HostIdentity.h"
+
+#include <windows.h>
+
+#include "UniqueHandle.h"
+
+namespace Sessions {
+
+std::wstring hostAppUserModelId() {
+    // shell32 and ole32 are loaded at run time: the DLL imports neither.
+    using GetExplicitId = HRESULT(WINAPI*)(PWSTR*);
+    using TaskMemFree = void(WINAPI*)(void*);
+    const Win32::UniqueModule shell(LoadLibraryW(L"shell32.dll"));
+    const Win32::UniqueModule ole(LoadLibraryW(L"ole32.dll"));
+    if (!shell || !ole)
+        return std::wstring();
+    const auto getId = reinterpret_cast<GetExplicitId>(reinterpret_cast<void*>(
+        GetProcAddress(shell.get(), "GetCurrentProcessExplicitAppUserModelID")));
+    const auto memFree = reinterpret_cast<TaskMemFree>(
+        reinterpret_cast<void*>(GetProcAddress(ole.get(), "CoTaskMemFree")));
+    PWSTR id = nullptr;
+    if (!getId || !memFree || FAILED(getId(&id)) || !id)
+        return std::wstring();
+    const std::wstring text(id);
+    memFree(id);
+    return text;
+}
+
+std::wstring hostExecutableName() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], DWORD(path.size()));
+        if (length == 0)
+            return std::wstring();
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace Sessions

@@ -1,0 +1,81 @@
+#pragma once
+
+// The system media sessions adapter: the players of today (streaming apps,
+// browsers, the newer Media Player) publish sessions that the system's media
+// flyout controls, Windows 10 1809 and later. It pauses every session that is
+// playing, except the host's own, and resumes only the sessions it paused.
+//
+// Sessions are remembered by their SourceAppUserModelId and, among the
+// sessions of one id (browser tabs), by their position in the service's
+// order; when the number of sessions of a remembered id changed by the
+// resume, none of that id is resumed.
+//
+// Every request does its work on the caller's thread, in the apartment the
+// thread has (a thread with none joins the multi-threaded apartment for the
+// request and leaves it), and keeps no WinRT object past its end. Operations
+// are waited for by polling, never with a completion handler and never
+// pumping messages: nothing of the adapter runs after a request returns and
+// no host code runs inside one. An operation is given kOperationMs, a
+// request's session work kRequestMs; a session that does not answer in time
+// is skipped and logged. combase is loaded on the first request and kept
+// until the adapter is destroyed; without it, or without the sessions
+// service, the adapter finds no session and writes nothing.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CLogManager.h"
+#include "IMediaPlayerFunctions.h"
+
+namespace Sessions {
+class Combase;
+struct ListedSession;
+} // namespace Sessions
+
+namespace MediaPlayerAdapter {
+
+class SessionsImpl : public MediaPlayerInterface::IMediaPlayerFunctions {
+public:
+    // Holds the log manager without a counted reference: the host's log
+    // manager lives as long as the host keeps it.
+    explicit SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager);
+    ~SessionsImpl() override;
+
+    static const DWORD kOperationMs = 1000;
+    static const DWORD kRequestMs = 2000;
+
+    // Pauses every playing session but the host's own; remembers each one
+    // whose pause succeeded, adding to those remembered already.
+    void pauseMedia(int isExternal) override;
+    // Resumes each remembered session still listed and paused now; then
+    // forgets them all.
+    void playMedia(int isExternal) override;
+    // True when the service lists a session, and whenever a paused session
+    // is remembered, so that the resume always comes.
+    bool isMediaPlayerOpen() override;
+
+private:
+    struct Remembered {
+        std::wstring id;
+        size_t position; // among the sessions of its id
+        size_t sessionsOfId;
+    };
+
+    // The sessions listed now; empty without a sessions service.
+    std::vector<Sessions::ListedSession> listSessions(DWORD requestStart);
+    const Sessions::Combase* combase();
+    bool isHostsOwn(const std::wstring& id);
+    bool isRemembered(const std::wstring& id, size_t position) const;
+    void logMessage(const char* functionName, int line, const std::string& message);
+
+    std::weak_ptr<VexloLogManager::CLogManager> m_logManager;
+    std::unique_ptr<Sessions::Combase> m_combase;
+    bool m_identityKnown = false;
+    std::wstring m_hostId, m_hostExecutable;
+    std::vector<Remembered> m_paused;
+};
+
+} // namespace MediaPlayerAdapter

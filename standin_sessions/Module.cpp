@@ -1,0 +1,23 @@
+// VexloStandinSessions.dll: a stand-in provider of the system media sessions,
+// loaded through the real activation path once tools/standin-control.sh has
+// registered it in a test or demonstration prefix, never elsewhere.
+
+#include <windows.h>
+#include <activation.h>
+
+#include "Objects.h"
+#include "Record.h"
+
+extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** factory) {
+    if (!factory)
+        return E_POINTER;
+    *factory = nullptr;
+    if (!StandinSessions::inApartment())
+        return CO_E_NOTINITIALIZED; // as on Windows; Wine does not check
+    *factory = StandinSessions::newFactory();
+    return S_OK;
+}
+
+extern "C" HRESULT WINAPI DllCanUnloadNow() {
+    return StandinSessions::liveObjects() == 0 ? S_OK : S_FALSE;
+}

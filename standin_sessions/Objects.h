@@ -1,0 +1,36 @@
+#pragma once
+
+// The stand-in provider's WinRT objects: the session manager's statics, the
+// manager, its list of sessions, each session and its playback information,
+// and the asynchronous operations, which complete on a thread of their own
+// as on Windows. Sessions are the stand-in players started with --session:
+// windows of class Standin::kSessionWindowClass, titled with their app id, in
+// the order of their window handles.
+
+#include <windows.h>
+#include <activation.h>
+
+#include <string>
+
+#include "WinRtAbi.h"
+
+namespace StandinSessions {
+
+// Counts references and live objects, and records the final release.
+class Counted {
+public:
+    explicit Counted(const char* kind);
+    virtual ~Counted();
+    ULONG addRef() { return InterlockedIncrement(&m_references); }
+    ULONG release();
+
+private:
+    const char* m_kind;
+    LONG m_references = 1;
+};
+
+// The factory the activation path asks for: IActivationFactory and the
+// manager's statics (RequestAsync).
+IActivationFactory* newFactory();
+
+} // namespace StandinSessions

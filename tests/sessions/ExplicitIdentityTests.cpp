@@ -1,0 +1,43 @@
+// The host's own session found by its explicit AppUserModelID, which Wine
+// never returns: the adapter, linked here with a host identity of the test's
+// own, skips a session of that id, ignoring case, and pauses the others.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "HostIdentity.h"
+#include "SessionsImpl.h"
+#include "StandinPlayer.h"
+
+namespace Sessions {
+
+std::wstring hostAppUserModelId() {
+    return L"Vexlo.Softphone";
+}
+std::wstring hostExecutableName() {
+    return L"softphone.exe";
+}
+
+} // namespace Sessions
+
+namespace {
+
+TEST(HostsOwnSession, ByItsExplicitIdIsSkippedAndAnotherProgramsSessionIsNot) {
+    auto log = VexloLogManager::CLogManager::inMemory();
+    MediaPlayerAdapter::SessionsImpl adapter(log);
+    // A softphone that is a program of its own is not the host: paused like any player.
+    harness::StandinPlayer own("playing", "VEXLO.softphone");
+    harness::StandinPlayer other("playing", "Vexlo.Softphone.Helper");
+    ASSERT_TRUE(adapter.isMediaPlayerOpen());
+    adapter.pauseMedia(0);
+    std::vector<std::string> lines;
+    for (const auto& record : log->takeRecords())
+        lines.push_back(record.message);
+    EXPECT_THAT(lines, testing::ElementsAre("Paused media session Vexlo.Softphone.Helper"));
+    EXPECT_EQ(own.operate(Standin::kReadState), Standin::kPlaying);
+    EXPECT_EQ(other.operate(Standin::kReadState), Standin::kPaused);
+    adapter.playMedia(0);
+    EXPECT_EQ(other.operate(Standin::kReadState), Standin::kPlaying);
+}
+
+} // namespace

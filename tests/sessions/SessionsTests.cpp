@@ -1,0 +1,257 @@
+// Calls through the real DLL with the stand-in sessions provider behind the
+// real activation path and stand-in players as its sessions: only playing
+// sessions are paused, only remembered ones that are paused at the resume are
+// resumed, and every object is released by the end of each request.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "CMediaPlayerManager.h"
+#include "StandinPlayer.h"
+#include "TemporaryFile.h"
+#include "Wait.h"
+
+using harness::StandinPlayer;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+const wchar_t kProviderSettings[] = L"Software\\Vexlo\\StandinSessions";
+const DWORD kQuietMs = 500;
+
+struct SessionSpec {
+    const char* id;
+    const char* state;
+    const char* mode;
+};
+
+enum class During { Nothing, UserPlays, UserStops, FirstCloses };
+
+struct Row {
+    const char* name;
+    std::vector<SessionSpec> sessions;
+    During during;
+    std::vector<std::string> lines;               // the sessions adapter's, in order
+    std::vector<std::vector<std::string>> events; // each session's, without "ready"
+    std::vector<LRESULT> after;                   // each session's state; 0: closed
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const LRESULT kPlaying = Standin::kPlaying, kPaused = Standin::kPaused,
+              kStopped = Standin::kStopped;
+const std::string kPause = "session pause paused", kPlay = "session play playing";
+
+class SessionsThroughTheDll : public testing::TestWithParam<Row> {
+protected:
+    static void SetUpTestSuite() {
+        s_log = VexloLogManager::CLogManager::inMemory();
+        s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
+    }
+    static void TearDownTestSuite() {
+        s_manager.reset();
+        s_log.reset();
+    }
+    void SetUp() override {
+        const std::wstring path = m_providerRecord.path();
+        RegSetKeyValueW(HKEY_CURRENT_USER, kProviderSettings, L"Record", REG_SZ, path.c_str(),
+                        DWORD((path.size() + 1) * sizeof(wchar_t)));
+        s_log->takeRecords();
+    }
+    void TearDown() override {
+        // The adapter forgets at every resume: a last one clears what a row left.
+        s_manager->playMedia(0);
+        m_sessions.clear();
+        RegDeleteTreeW(HKEY_CURRENT_USER, kProviderSettings);
+    }
+
+    std::vector<std::string> adapterLines() {
+        std::vector<std::string> lines;
+        for (const auto& record : s_log->takeRecords()) {
+            if (record.functionName.compare(0, 34, "MediaPlayerAdapter::SessionsImpl::") == 0) {
+                EXPECT_EQ(record.type, VexloLogManager::Info);
+                lines.push_back(record.message);
+            }
+        }
+        return lines;
+    }
+
+    // The provider's objects made and released so far.
+    std::pair<int, int> providerObjects() {
+        std::ifstream in(m_providerRecord.path().c_str());
+        int made = 0, released = 0;
+        for (std::string line; std::getline(in, line);) {
+            made += line.size() > 5 && line.compare(line.size() - 5, 5, " made") == 0;
+            released += line.find(" released") != std::string::npos;
+        }
+        return {made, released};
+    }
+    void expectEveryObjectReleased() {
+        harness::waitUntil(
+            [&] {
+                const auto objects = providerObjects();
+                return objects.first == objects.second;
+            },
+            2000);
+        const auto objects = providerObjects();
+        EXPECT_GT(objects.first, 0) << "the provider was never reached";
+        EXPECT_EQ(objects.first, objects.second) << "a provider object outlived its request";
+        std::ifstream in(m_providerRecord.path().c_str());
+        for (std::string line; std::getline(in, line);)
+            EXPECT_NE(line, "put_Completed") << "the adapter handed the provider a handler";
+    }
+
+    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
+    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
+    harness::TemporaryFile m_providerRecord{L"prv"};
+    std::vector<std::unique_ptr<StandinPlayer>> m_sessions;
+};
+
+std::shared_ptr<VexloLogManager::CLogManager> SessionsThroughTheDll::s_log;
+std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> SessionsThroughTheDll::s_manager;
+
+TEST_P(SessionsThroughTheDll, KeepThePromise) {
+    const Row& row = GetParam();
+    for (const SessionSpec& spec : row.sessions)
+        m_sessions.push_back(std::make_unique<StandinPlayer>(spec.state, spec.id, spec.mode));
+    std::vector<std::vector<std::string>> events(m_sessions.size());
+    const auto collect = [&] {
+        for (size_t i = 0; i < m_sessions.size(); ++i) {
+            if (!m_sessions[i])
+                continue;
+            for (const std::string& event : m_sessions[i]->newEvents()) {
+                if (event.compare(0, 6, "ready ") != 0)
+                    events[i].push_back(event);
+            }
+        }
+    };
+
+    const long logReferences = s_log.use_count();
+    s_manager->pauseMedia(0);
+    expectEveryObjectReleased();
+    switch (row.during) {
+    case During::Nothing:
+        break;
+    case During::UserPlays:
+        m_sessions[0]->operate(Standin::kUserPlay);
+        break;
+    case During::UserStops:
+        m_sessions[0]->operate(Standin::kUserStop);
+        break;
+    case During::FirstCloses:
+        collect();
+        m_sessions[0].reset();
+        break;
+    }
+    s_manager->playMedia(0);
+    expectEveryObjectReleased();
+    Sleep(kQuietMs);
+    collect();
+
+    EXPECT_EQ(s_log.use_count(), logReferences) << "the sessions adapter holds the log manager";
+    EXPECT_THAT(adapterLines(), ElementsAreArray(row.lines));
+    for (size_t i = 0; i < m_sessions.size(); ++i) {
+        SCOPED_TRACE("session " + std::to_string(i));
+        EXPECT_THAT(events[i], ElementsAreArray(row.events[i]));
+        EXPECT_EQ(m_sessions[i] ? m_sessions[i]->operate(Standin::kReadState) : 0, row.after[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SessionsThroughTheDll,
+    testing::Values(
+        Row{"OnePlaying",
+            {{"MusicApp.exe", "playing", "normal"}},
+            During::Nothing,
+            {"Paused media session MusicApp.exe", "Resumed media session MusicApp.exe"},
+            {{kPause, kPlay}},
+            {kPlaying}},
+        Row{"PausedAndStoppedAreLeftAlone",
+            {{"MusicApp.exe", "paused", "normal"}, {"Radio.exe", "stopped", "normal"}},
+            During::Nothing,
+            {},
+            {{}, {}},
+            {kPaused, kStopped}},
+        Row{"OnlyThePlayingOneOfTwo",
+            {{"MusicApp.exe", "paused", "normal"}, {"Radio.exe", "playing", "normal"}},
+            During::Nothing,
+            {"Paused media session Radio.exe", "Resumed media session Radio.exe"},
+            {{}, {kPause, kPlay}},
+            {kPaused, kPlaying}},
+        Row{"TheUserResumesDuringTheCall",
+            {{"MusicApp.exe", "playing", "normal"}},
+            During::UserPlays,
+            {"Paused media session MusicApp.exe"},
+            {{kPause, "user play playing"}},
+            {kPlaying}},
+        Row{"TheUserStopsDuringTheCall",
+            {{"MusicApp.exe", "playing", "normal"}},
+            During::UserStops,
+            {"Paused media session MusicApp.exe"},
+            {{kPause, "user stop stopped"}},
+            {kStopped}},
+        Row{"TheSessionClosesDuringTheCall",
+            {{"MusicApp.exe", "playing", "normal"}},
+            During::FirstCloses,
+            {"Paused media session MusicApp.exe",
+             "Media sessions of MusicApp.exe changed during the call: none resumed"},
+            {{kPause}},
+            {0}},
+        Row{"TwoOfOneIdBothResumed",
+            {{"Browser.exe", "playing", "normal"}, {"Browser.exe", "playing", "normal"}},
+            During::Nothing,
+            {"Paused media session Browser.exe", "Paused media session Browser.exe",
+             "Resumed media session Browser.exe", "Resumed media session Browser.exe"},
+            {{kPause, kPlay}, {kPause, kPlay}},
+            {kPlaying, kPlaying}},
+        Row{"TwoOfOneIdOneClosedNoneResumed",
+            {{"Browser.exe", "playing", "normal"}, {"Browser.exe", "playing", "normal"}},
+            During::FirstCloses,
+            {"Paused media session Browser.exe", "Paused media session Browser.exe",
+             "Media sessions of Browser.exe changed during the call: none resumed"},
+            {{kPause}, {kPause}},
+            {0, kPaused}},
+        Row{"TheHostsOwnSessionIsSkipped",
+            {{"SESSIONS_TESTS.EXE", "playing", "normal"}},
+            During::Nothing,
+            {},
+            {{}},
+            {kPlaying}},
+        Row{"APauseAnsweredFalseIsNotResumed",
+            {{"MusicApp.exe", "playing", "false"}},
+            During::Nothing,
+            {"Media session MusicApp.exe did not pause: answered false"},
+            {{}},
+            {kPlaying}},
+        Row{"AFailingPauseIsNotResumed",
+            {{"MusicApp.exe", "playing", "fail"}},
+            During::Nothing,
+            {"Media session MusicApp.exe did not pause: failed 0x80004005"},
+            {{}},
+            {kPlaying}},
+        Row{"APauseThatNeverCompletesIsCancelled",
+            {{"MusicApp.exe", "playing", "never"}},
+            During::Nothing,
+            {"Media session MusicApp.exe did not pause: timed out"},
+            {{}},
+            {kPlaying}},
+        Row{"ASlowSessionIsWaitedFor",
+            {{"MusicApp.exe", "playing", "slow"}},
+            During::Nothing,
+            {"Paused media session MusicApp.exe", "Resumed media session MusicApp.exe"},
+            {{kPause, kPlay}},
+            {kPlaying}}),
+    [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+} // namespace
