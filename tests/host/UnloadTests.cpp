@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
+#include "ExportedManager.h"
 #include "ProcessCounters.h"
 #include "UniqueHandle.h"
 
@@ -16,35 +17,6 @@ using VexloLogManager::CLogManager;
 using VexloMediaPlayerManager::CMediaPlayerManager;
 
 namespace {
-
-// The exported operations, found by name.
-struct Library {
-    using GetInstance = std::shared_ptr<CMediaPlayerManager> (*)(std::shared_ptr<CLogManager>);
-    using Request = void(__attribute__((thiscall)) *)(CMediaPlayerManager*, int);
-    using End = void(__attribute__((thiscall)) *)(CMediaPlayerManager*);
-
-    explicit Library(HMODULE module)
-        : getInstance(find<GetInstance>(
-              module, "_ZN23VexloMediaPlayerManager19CMediaPlayerManager11getInstanceESt10"
-                      "shared_ptrIN15VexloLogManager11CLogManagerEE")),
-          pauseMedia(find<Request>(
-              module, "_ZN23VexloMediaPlayerManager19CMediaPlayerManager10pauseMediaEi")),
-          playMedia(find<Request>(module,
-                                  "_ZN23VexloMediaPlayerManager19CMediaPlayerManager9playMediaEi")),
-          endConnection(find<End>(module, "_ZN23VexloMediaPlayerManager19CMediaPlayerManager"
-                                          "29endConnectionWithMediaPlayersEv")) {}
-
-    template <typename Function> static Function find(HMODULE module, const char* name) {
-        const FARPROC found = GetProcAddress(module, name);
-        EXPECT_NE(found, nullptr) << name;
-        return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(found));
-    }
-
-    GetInstance getInstance;
-    Request pauseMedia;
-    Request playMedia;
-    End endConnection;
-};
 
 std::vector<std::string> messagesOf(CLogManager& log) {
     std::vector<std::string> messages;
@@ -63,9 +35,8 @@ void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
     ASSERT_TRUE(module);
     const long held = handle.use_count();
     {
-        const Library library(module.get());
-        ASSERT_TRUE(library.getInstance && library.pauseMedia && library.playMedia &&
-                    library.endConnection);
+        const harness::ExportedManager library(module.get());
+        ASSERT_TRUE(library.complete()) << "an operation is not exported";
         std::shared_ptr<CMediaPlayerManager> manager = library.getInstance(handle);
         EXPECT_THAT(messagesOf(log), ElementsAre("In Constructor", "In Constructor"));
         library.pauseMedia(manager.get(), 0); // no player is open

@@ -8,16 +8,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "ProviderRecord.h"
 #include "StandinPlayer.h"
-#include "TemporaryFile.h"
-#include "Wait.h"
 
 using harness::StandinPlayer;
 using testing::ElementsAreArray;
@@ -25,7 +23,6 @@ using testing::IsEmpty;
 
 namespace {
 
-const wchar_t kProviderSettings[] = L"Software\\Vexlo\\StandinSessions";
 const DWORD kQuietMs = 500;
 
 struct SessionSpec {
@@ -63,17 +60,11 @@ protected:
         s_manager.reset();
         s_log.reset();
     }
-    void SetUp() override {
-        const std::wstring path = m_providerRecord.path();
-        RegSetKeyValueW(HKEY_CURRENT_USER, kProviderSettings, L"Record", REG_SZ, path.c_str(),
-                        DWORD((path.size() + 1) * sizeof(wchar_t)));
-        s_log->takeRecords();
-    }
+    void SetUp() override { s_log->takeRecords(); }
     void TearDown() override {
         // The adapter forgets at every resume: a last one clears what a row left.
         s_manager->playMedia(0);
         m_sessions.clear();
-        RegDeleteTreeW(HKEY_CURRENT_USER, kProviderSettings);
     }
 
     std::vector<std::string> adapterLines() {
@@ -87,34 +78,16 @@ protected:
         return lines;
     }
 
-    // The provider's objects made and released so far.
-    std::pair<int, int> providerObjects() {
-        std::ifstream in(m_providerRecord.path().c_str());
-        int made = 0, released = 0;
-        for (std::string line; std::getline(in, line);) {
-            made += line.size() > 5 && line.compare(line.size() - 5, 5, " made") == 0;
-            released += line.find(" released") != std::string::npos;
-        }
-        return {made, released};
-    }
     void expectEveryObjectReleased() {
-        harness::waitUntil(
-            [&] {
-                const auto objects = providerObjects();
-                return objects.first == objects.second;
-            },
-            2000);
-        const auto objects = providerObjects();
+        const auto objects = m_provider.objects();
         EXPECT_GT(objects.first, 0) << "the provider was never reached";
         EXPECT_EQ(objects.first, objects.second) << "a provider object outlived its request";
-        std::ifstream in(m_providerRecord.path().c_str());
-        for (std::string line; std::getline(in, line);)
-            EXPECT_NE(line, "put_Completed") << "the adapter handed the provider a handler";
+        EXPECT_EQ(m_provider.count("put_Completed"), 0) << "the adapter handed over a handler";
     }
 
     static std::shared_ptr<VexloLogManager::CLogManager> s_log;
     static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
-    harness::TemporaryFile m_providerRecord{L"prv"};
+    ProviderRecord m_provider;
     std::vector<std::unique_ptr<StandinPlayer>> m_sessions;
 };
 

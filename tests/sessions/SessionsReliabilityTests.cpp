@@ -1,0 +1,204 @@
+// The sessions adapter through the real DLL under faults and load: a pause
+// that never completes, a slow session among fast ones, callers in every
+// kind of apartment, four callers at once, and many cycles.
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CMediaPlayerManager.h"
+#include "ProcessCounters.h"
+#include "ProviderRecord.h"
+#include "StandinPlayer.h"
+
+using harness::StandinPlayer;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
+const DWORD kTickMs = 16;                           // a timer tick of slack
+
+class SessionsReliability : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_log = VexloLogManager::CLogManager::inMemory();
+        s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
+    }
+    static void TearDownTestSuite() {
+        s_manager.reset();
+        s_log.reset();
+    }
+    void SetUp() override { s_log->takeRecords(); }
+    void TearDown() override { s_manager->playMedia(0); }
+
+    std::vector<std::string> adapterLines() {
+        std::vector<std::string> lines;
+        for (const auto& record : s_log->takeRecords()) {
+            if (record.functionName.compare(0, 34, "MediaPlayerAdapter::SessionsImpl::") == 0)
+                lines.push_back(record.message);
+        }
+        return lines;
+    }
+
+    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
+    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
+    ProviderRecord m_provider;
+};
+
+std::shared_ptr<VexloLogManager::CLogManager> SessionsReliability::s_log;
+std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> SessionsReliability::s_manager;
+
+TEST_F(SessionsReliability, APauseThatNeverCompletesIsCancelledAndTheRequestReturnsInItsBound) {
+    StandinPlayer stuck("playing", "Stuck.exe", "never");
+    const DWORD start = GetTickCount();
+    s_manager->pauseMedia(0);
+    const DWORD took = GetTickCount() - start;
+    EXPECT_GE(took + kTickMs, kOperationMs) << "the operation was not given its time";
+    EXPECT_LT(took, kRequestMs + 3000) << "the request outlived its bound by far";
+    EXPECT_THAT(adapterLines(), ElementsAre("Media session Stuck.exe did not pause: timed out"));
+    EXPECT_EQ(m_provider.count("Cancel"), 1);
+    const auto objects = m_provider.objects();
+    EXPECT_EQ(objects.first, objects.second);
+}
+
+TEST_F(SessionsReliability, ASessionThatNeverAnswersLeavesTheOthersPausedInTime) {
+    StandinPlayer first("playing", "First.exe");
+    StandinPlayer stuck("playing", "Stuck.exe", "never");
+    StandinPlayer last("playing", "Last.exe");
+    s_manager->pauseMedia(0);
+    // In the provider's order, which is its own.
+    EXPECT_THAT(adapterLines(),
+                UnorderedElementsAre("Paused media session First.exe",
+                                     "Media session Stuck.exe did not pause: timed out",
+                                     "Paused media session Last.exe"));
+    EXPECT_EQ(first.operate(Standin::kReadState), Standin::kPaused);
+    EXPECT_EQ(last.operate(Standin::kReadState), Standin::kPaused);
+    s_manager->playMedia(0);
+    EXPECT_EQ(first.operate(Standin::kReadState), Standin::kPlaying);
+    EXPECT_EQ(last.operate(Standin::kReadState), Standin::kPlaying);
+}
+
+// The calling thread's apartment, or -1 for none.
+int apartment() {
+    APTTYPE type;
+    APTTYPEQUALIFIER qualifier;
+    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) ? int(type) : -1;
+}
+
+struct CallerCase {
+    const char* name;
+    bool initialise;
+    DWORD model;
+};
+
+class SessionsCaller : public SessionsReliability,
+                       public testing::WithParamInterface<CallerCase> {};
+
+TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
+    StandinPlayer music("playing", "MusicApp.exe");
+    int before = 0, afterPause = 0, afterPlay = 0;
+    LRESULT during = 0;
+    std::thread caller([&] {
+        if (GetParam().initialise)
+            CoInitializeEx(nullptr, GetParam().model);
+        before = apartment();
+        s_manager->pauseMedia(0);
+        afterPause = apartment();
+        during = music.operate(Standin::kReadState);
+        s_manager->playMedia(0);
+        afterPlay = apartment();
+        if (GetParam().initialise)
+            CoUninitialize();
+    });
+    caller.join();
+    EXPECT_EQ(afterPause, before);
+    EXPECT_EQ(afterPlay, before);
+    EXPECT_EQ(during, Standin::kPaused);
+    EXPECT_EQ(music.operate(Standin::kReadState), Standin::kPlaying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Apartments, SessionsCaller,
+    testing::Values(CallerCase{"WithNone", false, 0},
+                    CallerCase{"MultiThreaded", true, COINIT_MULTITHREADED},
+                    CallerCase{"SingleThreaded", true, COINIT_APARTMENTTHREADED}),
+    [](const testing::TestParamInfo<CallerCase>& info) { return info.param.name; });
+
+TEST_F(SessionsReliability, FourCallersAtOnceShareOneManagerAndLeaveEverySessionConsistent) {
+    StandinPlayer music("playing", "MusicApp.exe");
+    StandinPlayer radio("playing", "Radio.exe");
+    std::atomic<int> otherManagers{0};
+    std::vector<std::thread> callers;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        callers.emplace_back([&, seed] {
+            std::mt19937 random(seed);
+            for (int call = 0; call < 8; ++call) {
+                auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr);
+                otherManagers += manager != s_manager;
+                random() % 2 ? manager->pauseMedia(0) : manager->playMedia(0);
+            }
+        });
+    }
+    for (std::thread& caller : callers)
+        caller.join();
+    s_manager->playMedia(0);
+    EXPECT_EQ(otherManagers, 0);
+    for (StandinPlayer* session : {&music, &radio}) {
+        EXPECT_EQ(session->operate(Standin::kReadState), Standin::kPlaying);
+        bool lastWasPause = false;
+        for (const std::string& event : session->newEvents()) {
+            const bool pause = event == "session pause paused";
+            if (!pause && event != "session play playing")
+                continue;
+            EXPECT_NE(pause, lastWasPause) << "two " << event << " in a row";
+            lastWasPause = pause;
+        }
+    }
+    const auto objects = m_provider.objects();
+    EXPECT_EQ(objects.first, objects.second);
+}
+
+// The process's handles but its registry keys: Wine 8's RoGetActivationFactory
+// leaves one registry key open per activation of a registered class (Windows
+// keeps the factory instead), which no caller can close.
+std::set<unsigned> handlesButRegistryKeys() {
+    std::set<unsigned> handles;
+    for (const auto& handle : harness::processHandleKinds()) {
+        if (handle.second != L"Key")
+            handles.insert(handle.first);
+    }
+    return handles;
+}
+
+TEST_F(SessionsReliability, ManyCyclesKeepHandlesMemoryAndProviderObjectsFlat) {
+    StandinPlayer music("playing", "MusicApp.exe");
+    StandinPlayer radio("playing", "Radio.exe");
+    const auto cycle = [&] {
+        s_manager->pauseMedia(0);
+        s_manager->playMedia(0);
+    };
+    cycle(); // the one-time handles and memory come first
+    const auto handles = handlesButRegistryKeys();
+    const size_t memory = harness::processPrivateBytes();
+    for (int i = 0; i < 20; ++i)
+        cycle();
+    EXPECT_THAT(handlesButRegistryKeys(), testing::IsSubsetOf(handles)) << "handles grew";
+    EXPECT_LE(harness::processPrivateBytes(), memory + 256 * 1024);
+    const auto objects = m_provider.objects();
+    EXPECT_EQ(objects.first, objects.second);
+    EXPECT_EQ(music.operate(Standin::kReadState), Standin::kPlaying);
+}
+
+} // namespace
