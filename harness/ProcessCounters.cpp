@@ -1,5 +1,7 @@
 #include "ProcessCounters.h"
 
+#include <iterator>
+
 #include <windows.h>
 
 #include <psapi.h>
@@ -100,6 +102,13 @@ size_t processPrivateBytes() {
     K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
     // The commit charge: PrivateUsage on Windows, which Wine leaves at 0.
     return counters.PagefileUsage;
+}
+
+std::map<unsigned, std::wstring> processHandlesButRegistryKeys() {
+    std::map<unsigned, std::wstring> handles = processHandleKinds();
+    for (auto handle = handles.begin(); handle != handles.end();)
+        handle = handle->second == L"Key" ? handles.erase(handle) : std::next(handle);
+    return handles;
 }
 
 } // namespace harness

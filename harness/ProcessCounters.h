@@ -18,6 +18,12 @@ long processHandleCount();
 // by handle value.
 std::map<unsigned, std::wstring> processHandleKinds();
 
+// This process's handles but its registry keys: Wine 8's
+// RoGetActivationFactory leaves one registry key open per activation of a
+// registered class (Windows keeps the factory instead), which no caller can
+// close, so counts that include keys grow with every session request there.
+std::map<unsigned, std::wstring> processHandlesButRegistryKeys();
+
 // The private memory committed to this process, in bytes.
 size_t processPrivateBytes();
 

@@ -1,7 +1,8 @@
 // soak.exe: a long run of calls through the real library, with the shipped
 // remoting program and the stand-in player, mixed with faults: the remoting
 // program killed during a call, the player closed or opened during a call,
-// odd isExternal values and four threads calling at once. Prints what it ran
+// odd isExternal values and four threads calling at once; beside them a music
+// app's media session through the stand-in provider. Prints what it ran
 // and exits non-zero when a message was lost or doubled, pause and play did
 // not alternate, or handles or memory grew.
 //
@@ -99,7 +100,7 @@ public:
     Soak()
         : m_log(VexloLogManager::CLogManager::inMemory()),
           m_manager(VexloMediaPlayerManager::CMediaPlayerManager::getInstance(m_log)),
-          m_player(new StandinPlayer) {
+          m_player(new StandinPlayer), m_session(new StandinPlayer("playing", "MusicApp.exe")) {
         collect();
     }
 
@@ -110,8 +111,8 @@ public:
         for (int kind = 0; kind < kKinds; ++kind)
             cycle(kind, random);
         m_faults.clear();
-        m_handlesAtStart = harness::processHandleCount();
-        m_handleKindsAtStart = harness::processHandleKinds();
+        m_handleKindsAtStart = harness::processHandlesButRegistryKeys();
+        m_handlesAtStart = long(m_handleKindsAtStart.size());
         m_memoryAtStart = harness::processPrivateBytes();
         const DWORD start = GetTickCount();
         DWORD lastProgress = start;
@@ -130,15 +131,16 @@ public:
     // handle and memory columns show a trend long before the end.
     void printProgress(DWORD elapsedSeconds) {
         std::printf("soak: %4lu s  %5d cycles  sent %d pause %d play  received %d pause %d play  "
-                    "handles %ld  memory %zu KiB\n",
+                    "session %d/%d pause %d/%d play  handles %zu  memory %zu KiB\n",
                     elapsedSeconds, m_cycles, m_sentPauses, m_sentPlays, m_receivedPauses,
-                    m_receivedPlays, harness::processHandleCount(),
+                    m_receivedPlays, m_sessionPausesSeen, m_sessionPausesSent, m_sessionPlaysSeen,
+                    m_sessionPlaysSent, harness::processHandlesButRegistryKeys().size(),
                     harness::processPrivateBytes() / 1024);
         std::fflush(stdout);
     }
 
     int report() {
-        const long handlesAtEnd = harness::processHandleCount();
+        const long handlesAtEnd = long(harness::processHandlesButRegistryKeys().size());
         const size_t memoryAtEnd = harness::processPrivateBytes();
         std::printf("cycles run           %d\n", m_cycles);
         std::printf("faults injected and survived:\n");
@@ -150,8 +152,12 @@ public:
         std::printf("plays withheld       %d (a pause of a remoting program since killed, or of a "
                     "player since closed)\n",
                     m_withheldPlays);
-        std::printf("handles              %ld at the start, %ld at the end\n", m_handlesAtStart,
-                    handlesAtEnd);
+        std::printf("session pauses       %d sent, %d seen by the session\n", m_sessionPausesSent,
+                    m_sessionPausesSeen);
+        std::printf("session resumes      %d sent, %d seen by the session\n", m_sessionPlaysSent,
+                    m_sessionPlaysSeen);
+        std::printf("handles              %ld at the start, %ld at the end (registry keys aside)\n",
+                    m_handlesAtStart, handlesAtEnd);
         std::printf("private memory       %zu KiB at the start, %zu KiB at the end\n",
                     m_memoryAtStart / 1024, memoryAtEnd / 1024);
 
@@ -160,9 +166,11 @@ public:
             faults.push_back("getInstance yielded another manager");
         if (m_sentPauses != m_receivedPauses || m_sentPlays - m_withheldPlays != m_receivedPlays)
             faults.push_back("the player did not receive exactly the messages sent");
+        if (m_sessionPausesSent != m_sessionPausesSeen || m_sessionPlaysSent != m_sessionPlaysSeen)
+            faults.push_back("the session did not see exactly the pauses and resumes sent");
         if (handlesAtEnd > m_handlesAtStart) {
             std::string grown = "the host's handles grew:";
-            for (const auto& handle : harness::processHandleKinds()) {
+            for (const auto& handle : harness::processHandlesButRegistryKeys()) {
                 if (!m_handleKindsAtStart.count(handle.first))
                     grown += " " + std::to_string(handle.first) + " (" +
                              std::string(handle.second.begin(), handle.second.end()) + ")";
@@ -293,7 +301,9 @@ private:
             [this] {
                 collect();
                 return m_receivedPauses + m_receivedPlays >=
-                       m_sentPauses + m_sentPlays - m_withheldPlays;
+                           m_sentPauses + m_sentPlays - m_withheldPlays &&
+                       m_sessionPausesSeen + m_sessionPlaysSeen >=
+                           m_sessionPausesSent + m_sessionPlaysSent;
             },
             kArrivalMs);
     }
@@ -306,6 +316,16 @@ private:
                 ++m_sentPlays;
             else if (record.message == "Zovozaze rozo ZUR process is started")
                 ++m_starts;
+            else if (record.message == "Paused media session MusicApp.exe")
+                ++m_sessionPausesSent;
+            else if (record.message == "Resumed media session MusicApp.exe")
+                ++m_sessionPlaysSent;
+            else if (record.functionName.find("SessionsImpl") != std::string::npos)
+                m_problems.push_back("the session adapter wrote: " + record.message);
+        }
+        for (const std::string& event : m_session->newEvents()) {
+            m_sessionPausesSeen += event == "session pause paused";
+            m_sessionPlaysSeen += event == "session play playing";
         }
         if (!m_player)
             return;
@@ -325,11 +345,14 @@ private:
     std::shared_ptr<VexloLogManager::CLogManager> m_log;
     std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> m_manager;
     std::unique_ptr<StandinPlayer> m_player;
+    std::unique_ptr<StandinPlayer> m_session; // a music app's media session, always open
     std::atomic<int> m_otherManagers{0};
     CallerThreads m_callers{[this](unsigned randomStart) { callAtRandom(randomStart); }};
     int m_cycles = 0, m_starts = 0;
     int m_sentPauses = 0, m_sentPlays = 0, m_receivedPauses = 0, m_receivedPlays = 0;
     int m_withheldPlays = 0; // plays the remoting program rightly passes on to no player
+    int m_sessionPausesSent = 0, m_sessionPlaysSent = 0, m_sessionPausesSeen = 0,
+        m_sessionPlaysSeen = 0;
     bool m_lastWasPause = false;
     std::map<std::string, int> m_faults;
     std::vector<std::string> m_problems;

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# run-in-prefix.sh PREFIX_NAME [--standin-control] PROGRAM [ARGS...]
+# run-in-prefix.sh PREFIX_NAME [--standin-control] [--standin-sessions] PROGRAM [ARGS...]
 # Builds what is missing, then runs build/bin/PROGRAM in the Wine prefix
 # build/PREFIX_NAME with a wineserver of its own, and ends everything left in
-# that prefix afterwards. --standin-control registers the stand-in for
-# Windows Media Player's control in the prefix for the run. The exit status
+# that prefix afterwards. --standin-control and --standin-sessions register
+# the stand-ins for Windows Media Player's control and for the system media
+# sessions' provider in the prefix for the run. The exit status
 # is the program's; interrupted (Ctrl-C, SIGTERM, SIGHUP), it says so and
 # exits 130, 143 or 129.
 set -euo pipefail
 name=$1
 shift
-control=()
-if [ "${1:-}" = --standin-control ]; then
+standins=()
+while [ "${1:-}" = --standin-control ] || [ "${1:-}" = --standin-sessions ]; do
+  standins+=("$1")
   shift
-  control=(__control__)
-fi
+done
 program=$1
 shift
 source "$(dirname "${BASH_SOURCE[0]}")/build.sh" >/dev/null
@@ -40,9 +41,14 @@ trap 'interrupted SIGHUP 129' HUP
 
 "$root/tools/wine-prefix.sh" start "$prefix"
 run=("$root/tools/wine-run.sh" "$prefix" "$build/bin/$program" "$@")
-if [ ${#control[@]} -gt 0 ]; then
-  run=(bash "$root/tools/standin-control.sh" run "$prefix" "$build/bin/VexloStandinControl.dll" "${run[@]}")
-fi
+for standin in "${standins[@]}"; do
+  case $standin in
+  --standin-control)
+    run=(bash "$root/tools/standin-control.sh" run "$prefix" "$build/bin/VexloStandinControl.dll" "${run[@]}") ;;
+  --standin-sessions)
+    run=(bash "$root/tools/standin-control.sh" run-sessions "$prefix" "$build/bin/VexloStandinSessions.dll" "${run[@]}") ;;
+  esac
+done
 # In the background, so that a signal is handled at once rather than when
 # the program ends; the prefix's stop then ends the program.
 "${run[@]}" &

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # check-demo.sh SOURCE_DIR BUILD_DIR
-# The demonstration as a person runs it, once per state of the player: it
-# keeps the promise (playing: paused during the call and playing after it;
-# paused or stopped: untouched) and says so, exiting 0.
+# The demonstration as a person runs it, once per state of the player and
+# with sessions in every state: it keeps the promise for each (playing: paused
+# during the call and playing after it; paused or stopped: untouched) and says
+# so, exiting 0.
 set -uo pipefail
 source_dir=$1 build_dir=$2
 failures=0
@@ -11,13 +12,26 @@ for state in playing paused stopped; do
           --call-seconds 1 2>&1)
   status=$?
   case $state in
-  playing) verdict="paused and resumed exactly once" ;;
-  *) verdict="The $state player was left $state during and after" ;;
+  playing) verdict="Windows Media Player, playing: paused and resumed exactly once" ;;
+  *) verdict="Windows Media Player, $state: left $state" ;;
   esac
   if [ "$status" -ne 0 ] || [[ "$out" != *"$verdict"* ]] || [[ "$out" != *"remote  "* ]]; then
     echo "FAILED: demo.sh --player $state exited $status:"
     echo "$out" | sed 's/^/    /'
     failures=$((failures + 1))
+  fi
+done
+out=$(VEXLO_BUILD_DIR=$build_dir bash "$source_dir/tools/demo.sh" --sessions paused,playing,stopped \
+        --call-seconds 1 2>&1)
+status=$?
+for verdict in "MusicApp1.exe, paused: left paused" \
+               "MusicApp2.exe, playing: paused and resumed exactly once" \
+               "MusicApp3.exe, stopped: left stopped"; do
+  if [ "$status" -ne 0 ] || [[ "$out" != *"$verdict"* ]]; then
+    echo "FAILED: demo.sh --sessions paused,playing,stopped exited $status, lacking '$verdict':"
+    echo "$out" | sed 's/^/    /'
+    failures=$((failures + 1))
+    break
   fi
 done
 echo "$failures failed"

@@ -170,15 +170,11 @@ TEST_F(SessionsReliability, FourCallersAtOnceShareOneManagerAndLeaveEverySession
     EXPECT_EQ(objects.first, objects.second);
 }
 
-// The process's handles but its registry keys: Wine 8's RoGetActivationFactory
-// leaves one registry key open per activation of a registered class (Windows
-// keeps the factory instead), which no caller can close.
+// Handle values, registry keys aside (see processHandlesButRegistryKeys).
 std::set<unsigned> handlesButRegistryKeys() {
     std::set<unsigned> handles;
-    for (const auto& handle : harness::processHandleKinds()) {
-        if (handle.second != L"Key")
-            handles.insert(handle.first);
-    }
+    for (const auto& handle : harness::processHandlesButRegistryKeys())
+        handles.insert(handle.first);
     return handles;
 }
 
