@@ -14,8 +14,12 @@ if [ "${1:-}" = remoting ]; then
 fi
 if [ "${1:-}" = sessions ]; then
   shift
-  for option in "$@"; do [ "$option" = --help ] && exec bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --help; done
+  for option in "$@"; do
+    [ "$option" = --help ] && exec bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --help
+  done
   bash "$here/run-in-prefix.sh" benchprefix --standin-sessions sessions_benchmark.exe "$@" || status=$?
+  # Refused, failed or interrupted: no second part (3, a missed target, goes on).
+  case ${status:-0} in 0 | 3) ;; *) exit "$status" ;; esac
   echo
   bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --no-provider "$@" || status=${status:-$?}
   exit "${status:-0}"

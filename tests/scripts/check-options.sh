@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check-options.sh SOURCE_DIR WINEPREFIX BIN_DIR
-# Every numeric option of the demonstration, the benchmark and the soak is
+# Every numeric option of the demonstration, the benchmarks and the soak is
 # range-checked (exit 2, the fault named, the usage shown) and --help prints
 # the options (exit 0). The scripts hand their options to these programs.
 set -uo pipefail
@@ -35,6 +35,12 @@ cases=(
   "process_test_benchmark.exe|--extra 10,,20|2|--extra takes a whole number from 0 to 5000, not ''"
   "process_test_benchmark.exe|--extra 10,5001|2|--extra takes a whole number from 0 to 5000, not '5001'"
   "process_test_benchmark.exe|--extra -3|2|--extra takes a whole number from 0 to 5000, not '-3'"
+  "remoting_benchmark.exe|--help|0|--runs N"
+  "remoting_benchmark.exe|--runs 0|2|--runs takes a whole number from 1 to 1000, not '0'"
+  "remoting_benchmark.exe|--loud|2|unknown option --loud"
+  "sessions_benchmark.exe|--help|0|--no-provider"
+  "sessions_benchmark.exe|--runs 1001|2|--runs takes a whole number from 1 to 1000, not '1001'"
+  "sessions_benchmark.exe|--runs|2|--runs needs a value"
 )
 
 for entry in "${cases[@]}"; do
