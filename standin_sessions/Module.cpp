@@ -18,6 +18,8 @@ extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** 
     return S_OK;
 }
 
+// Never: the thread that completes operations runs in this module for the
+// process's life.
 extern "C" HRESULT WINAPI DllCanUnloadNow() {
-    return StandinSessions::liveObjects() == 0 ? S_OK : S_FALSE;
+    return S_FALSE;
 }

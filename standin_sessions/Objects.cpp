@@ -3,6 +3,10 @@
 #include <winstring.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <type_traits>
 #include <thread>
 #include <vector>
@@ -17,13 +21,10 @@ namespace StandinSessions {
 using namespace Sessions;
 
 Counted::Counted(const char* kind) : m_kind(kind) {
-    InterlockedIncrement(&liveObjects());
     record(std::string(kind) + " made");
 }
 
-Counted::~Counted() {
-    InterlockedDecrement(&liveObjects());
-}
+Counted::~Counted() = default;
 
 ULONG Counted::release() {
     const ULONG left = InterlockedDecrement(&m_references);
@@ -148,14 +149,53 @@ private:
     Result m_result{};
 };
 
-// Runs `work` on a thread of its own, holding the operation meanwhile.
+// The provider's one completing thread: operations complete there, in the
+// order they were made, as the system's do elsewhere. One thread for the
+// process's life, started on first need: a thread per operation would start
+// late under load (a new thread waits for the loader), and the operation
+// with it.
+class Completer {
+public:
+    static Completer& instance() {
+        static Completer* s_instance = new Completer; // lives as long as the process
+        return *s_instance;
+    }
+    void post(std::function<void()> work) {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_work.push_back(std::move(work));
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    Completer() {
+        std::thread([this] {
+            for (;;) {
+                std::function<void()> work;
+                {
+                    std::unique_lock<std::mutex> hold(m_lock);
+                    m_changed.wait(hold, [this] { return !m_work.empty(); });
+                    work = std::move(m_work.front());
+                    m_work.pop_front();
+                }
+                work();
+            }
+        }).detach();
+    }
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_work;
+};
+
+// Runs `work` on the completing thread, holding the operation meanwhile.
 template <typename Result, typename Work>
 void completeElsewhere(AsyncOperation<Result>* operation, Work work) {
     static_cast<IAsyncInfo*>(operation)->AddRef();
-    std::thread([operation, work] {
+    Completer::instance().post([operation, work] {
         work(*operation);
         static_cast<IAsyncInfo*>(operation)->Release();
-    }).detach();
+    });
 }
 
 class PlaybackInfo final : public IPlaybackInfo, public Counted {
@@ -241,7 +281,7 @@ private:
             case Standin::kSessionFalse:
                 return done.complete(false);
             case Standin::kSessionSlow:
-                Sleep(600);
+                Sleep(600); // holds up the operations behind it too, as a busy service would
                 break;
             default:
                 break;

@@ -2,8 +2,8 @@
 
 // The stand-in provider's WinRT objects: the session manager's statics, the
 // manager, its list of sessions, each session and its playback information,
-// and the asynchronous operations, which complete on a thread of their own
-// as on Windows. Sessions are the stand-in players started with --session:
+// and the asynchronous operations, which complete on the provider's own
+// thread, as the system's do elsewhere. Sessions are the stand-in players started with --session:
 // windows of class Standin::kSessionWindowClass, titled with their app id, in
 // the order of their window handles.
 
@@ -16,7 +16,7 @@
 
 namespace StandinSessions {
 
-// Counts references and live objects, and records the final release.
+// Counts references, and records the object's making and final release.
 class Counted {
 public:
     explicit Counted(const char* kind);

@@ -32,9 +32,4 @@ bool inApartment() {
     return apartmentType() != -1;
 }
 
-LONG& liveObjects() {
-    static LONG s_live = 0;
-    return s_live;
-}
-
 } // namespace StandinSessions

@@ -1,9 +1,8 @@
 #pragma once
 
 // The stand-in sessions provider's record: a line per object made and per
-// final release, and one for each request and command, appended to the file named by
-// HKCU\Software\Vexlo\StandinSessions "Record" (nothing when unset), and the count of its live
-// objects.
+// final release, and one for each request and command, appended to the file
+// named by HKCU\Software\Vexlo\StandinSessions "Record" (nothing when unset).
 
 #include <windows.h>
 
@@ -19,8 +18,5 @@ bool inApartment();
 
 // The caller's apartment as CoGetApartmentType gives it, or -1 for none.
 int apartmentType();
-
-// Objects of the provider alive now.
-LONG& liveObjects();
 
 } // namespace StandinSessions

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "ManagerSuite.h"
 #include "DebugOutput.h"
 #include "Processes.h"
 #include "StandinPlayer.h"
@@ -78,16 +79,8 @@ void setSlowMs(DWORD ms) {
     RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, L"SlowMs", REG_DWORD, &ms, sizeof ms);
 }
 
-class PlayerState : public testing::Test {
+class PlayerState : public harness::ManagerSuite {
 protected:
-    static void SetUpTestSuite() {
-        s_log = VexloLogManager::CLogManager::inMemory();
-        s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
-    }
-    static void TearDownTestSuite() {
-        s_manager.reset();
-        s_log.reset();
-    }
     void SetUp() override {
         endProcessesNamed(kRemotingName);
         RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
@@ -149,16 +142,11 @@ protected:
         return {made, ended};
     }
 
-    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
-    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
     TemporaryFile m_controlRecord{L"ctl"};
     DebugOutput m_debug;
     std::vector<std::unique_ptr<StandinPlayer>> m_players;
     std::vector<std::string> m_lines, m_events;
 };
-
-std::shared_ptr<VexloLogManager::CLogManager> PlayerState::s_log;
-std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> PlayerState::s_manager;
 
 class PlayerStateCall : public PlayerState, public testing::WithParamInterface<Row> {};
 

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "ManagerSuite.h"
 #include "ProcessCounters.h"
 #include "ProviderRecord.h"
 #include "StandinPlayer.h"
+#include "Wait.h"
 
 using harness::StandinPlayer;
 using testing::ElementsAre;
@@ -30,16 +32,8 @@ namespace {
 const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
 const DWORD kTickMs = 16;                           // a timer tick of slack
 
-class SessionsReliability : public testing::Test {
+class SessionsReliability : public harness::ManagerSuite {
 protected:
-    static void SetUpTestSuite() {
-        s_log = VexloLogManager::CLogManager::inMemory();
-        s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
-    }
-    static void TearDownTestSuite() {
-        s_manager.reset();
-        s_log.reset();
-    }
     void SetUp() override { s_log->takeRecords(); }
     void TearDown() override { s_manager->playMedia(0); }
 
@@ -52,13 +46,8 @@ protected:
         return lines;
     }
 
-    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
-    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
     ProviderRecord m_provider;
 };
-
-std::shared_ptr<VexloLogManager::CLogManager> SessionsReliability::s_log;
-std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> SessionsReliability::s_manager;
 
 TEST_F(SessionsReliability, APauseThatNeverCompletesIsCancelledAndTheRequestReturnsInItsBound) {
     StandinPlayer stuck("playing", "Stuck.exe", "never");
@@ -190,6 +179,15 @@ TEST_F(SessionsReliability, ManyCyclesKeepHandlesMemoryAndProviderObjectsFlat) {
     const size_t memory = harness::processPrivateBytes();
     for (int i = 0; i < 20; ++i)
         cycle();
+    // The provider's completing threads end just after their operations do.
+    const auto settled = [&] {
+        for (const unsigned handle : handlesButRegistryKeys()) {
+            if (!handles.count(handle))
+                return false;
+        }
+        return true;
+    };
+    harness::waitUntil(settled, 2000);
     EXPECT_THAT(handlesButRegistryKeys(), testing::IsSubsetOf(handles)) << "handles grew";
     EXPECT_LE(harness::processPrivateBytes(), memory + 256 * 1024);
     const auto objects = m_provider.objects();

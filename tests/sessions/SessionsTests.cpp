@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "ManagerSuite.h"
 #include "ProviderRecord.h"
 #include "StandinPlayer.h"
 
@@ -50,16 +51,9 @@ const LRESULT kPlaying = Standin::kPlaying, kPaused = Standin::kPaused,
               kStopped = Standin::kStopped;
 const std::string kPause = "session pause paused", kPlay = "session play playing";
 
-class SessionsThroughTheDll : public testing::TestWithParam<Row> {
+class SessionsThroughTheDll : public harness::ManagerSuite,
+                              public testing::WithParamInterface<Row> {
 protected:
-    static void SetUpTestSuite() {
-        s_log = VexloLogManager::CLogManager::inMemory();
-        s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
-    }
-    static void TearDownTestSuite() {
-        s_manager.reset();
-        s_log.reset();
-    }
     void SetUp() override { s_log->takeRecords(); }
     void TearDown() override {
         // The adapter forgets at every resume: a last one clears what a row left.
@@ -85,14 +79,9 @@ protected:
         EXPECT_EQ(m_provider.count("put_Completed"), 0) << "the adapter handed over a handler";
     }
 
-    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
-    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
     ProviderRecord m_provider;
     std::vector<std::unique_ptr<StandinPlayer>> m_sessions;
 };
-
-std::shared_ptr<VexloLogManager::CLogManager> SessionsThroughTheDll::s_log;
-std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> SessionsThroughTheDll::s_manager;
 
 TEST_P(SessionsThroughTheDll, KeepThePromise) {
     const Row& row = GetParam();
