@@ -62,15 +62,23 @@ TEST_F(SessionsReliability, APauseThatNeverCompletesIsCancelledAndTheRequestRetu
     EXPECT_EQ(objects.first, objects.second);
 }
 
-TEST_F(SessionsReliability, ASessionThatNeverAnswersLeavesTheOthersPausedInTime) {
+struct LaggardCase {
+    const char* name;
+    const char* mode;
+    const char* line; // the adapter's line for it
+};
+
+class SessionsLaggard : public SessionsReliability,
+                        public testing::WithParamInterface<LaggardCase> {};
+
+TEST_P(SessionsLaggard, AmongFastOnesLeavesThemPausedInTime) {
     StandinPlayer first("playing", "First.exe");
-    StandinPlayer stuck("playing", "Stuck.exe", "never");
+    StandinPlayer laggard("playing", "Laggard.exe", GetParam().mode);
     StandinPlayer last("playing", "Last.exe");
     s_manager->pauseMedia(0);
     // In the provider's order, which is its own.
     EXPECT_THAT(adapterLines(),
-                UnorderedElementsAre("Paused media session First.exe",
-                                     "Media session Stuck.exe did not pause: timed out",
+                UnorderedElementsAre("Paused media session First.exe", GetParam().line,
                                      "Paused media session Last.exe"));
     EXPECT_EQ(first.operate(Standin::kReadState), Standin::kPaused);
     EXPECT_EQ(last.operate(Standin::kReadState), Standin::kPaused);
@@ -78,6 +86,13 @@ TEST_F(SessionsReliability, ASessionThatNeverAnswersLeavesTheOthersPausedInTime)
     EXPECT_EQ(first.operate(Standin::kReadState), Standin::kPlaying);
     EXPECT_EQ(last.operate(Standin::kReadState), Standin::kPlaying);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SessionsLaggard,
+    testing::Values(LaggardCase{"Slow", "slow", "Paused media session Laggard.exe"},
+                    LaggardCase{"NeverAnswering", "never",
+                                "Media session Laggard.exe did not pause: timed out"}),
+    [](const testing::TestParamInfo<LaggardCase>& info) { return info.param.name; });
 
 // The calling thread's apartment, or -1 for none.
 int apartment() {
