@@ -26,7 +26,7 @@ namespace {
 
 const DWORD kQuietMs = 500;
 
-struct SessionSpec {
+struct SessionStart {
     const char* id;
     const char* state;
     const char* mode;
@@ -36,7 +36,7 @@ enum class During { Nothing, UserPlays, UserStops, FirstCloses };
 
 struct Row {
     const char* name;
-    std::vector<SessionSpec> sessions;
+    std::vector<SessionStart> sessions;
     During during;
     std::vector<std::string> lines;               // the sessions adapter's, in order
     std::vector<std::vector<std::string>> events; // each session's, without "ready"
@@ -85,8 +85,8 @@ protected:
 
 TEST_P(SessionsThroughTheDll, KeepThePromise) {
     const Row& row = GetParam();
-    for (const SessionSpec& spec : row.sessions)
-        m_sessions.push_back(std::make_unique<StandinPlayer>(spec.state, spec.id, spec.mode));
+    for (const SessionStart& start : row.sessions)
+        m_sessions.push_back(std::make_unique<StandinPlayer>(start.state, start.id, start.mode));
     std::vector<std::vector<std::string>> events(m_sessions.size());
     const auto collect = [&] {
         for (size_t i = 0; i < m_sessions.size(); ++i) {
