@@ -3,17 +3,20 @@
 #include <chrono>
 
 #include "MessageWindow.h"
+#include "Waiting.h"
 
 namespace harness {
 
 TestWindow::TestWindow(const std::wstring& className, const std::wstring& title) {
     m_thread = std::thread(&TestWindow::run, this, className, title);
+    const WaitingFor waiting("a test window's thread to open it");
     std::unique_lock<std::mutex> hold(m_lock);
     m_changed.wait(hold, [this] { return m_ready; });
 }
 
 TestWindow::~TestWindow() {
     close();
+    const WaitingFor waiting("a test window's thread to end");
     m_thread.join();
 }
 

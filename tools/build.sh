@@ -2,15 +2,19 @@
 # in the source tree) for this run, installs what is missing, then configures
 # and builds the SDK there. The sourcing script releases the folder with
 # vexlo_release_run_lock; build.sh's own exit trap does so for scripts that
-# set none.
+# set none. A script started from within the run that holds the folder (a
+# test that runs a script) finds it built and builds nothing: a build beside
+# the running tests could rewrite the programs they run.
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VEXLO_BUILD_DIR:-$root/build}
 source "$root/tools/run-lock.sh"
 vexlo_take_run_lock
 trap vexlo_release_run_lock EXIT
-bash "$root/tools/setup.sh"
-# Configured once; the build itself configures again when a CMake file changes.
-if [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$build/Makefile" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" >/dev/null
+if [ -n "${vexlo_run_lock_owned:-}" ]; then
+  bash "$root/tools/setup.sh"
+  # Configured once; the build itself configures again when a CMake file changes.
+  if [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$build/Makefile" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" >/dev/null
+  fi
+  cmake --build "$build" -j "$(nproc)"
 fi
-cmake --build "$build" -j "$(nproc)"

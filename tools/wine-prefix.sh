@@ -4,6 +4,8 @@
 #   error instead of opening a dialog that nobody closes), ends anything an
 #   earlier run left in it, then keeps one wineserver running for the programs
 #   that follow, so that they all share one set of processes and windows.
+#   The server's pid is kept in PREFIX/.vexlo-server, by which wine-run.sh
+#   refuses to run a program under any other server.
 # wine-prefix.sh stop PREFIX: ends every program left in the prefix and its
 #   wineserver.
 set -euo pipefail
@@ -20,6 +22,7 @@ start)
   # it too.
   wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  rm -f "$WINEPREFIX/.vexlo-server"
   # Whatever an earlier run left in the prefix ends here; a new prefix's
   # desktop, which chose its graphics driver when it started, restarts.
   wineserver -k 2>/dev/null || true
@@ -28,8 +31,12 @@ start)
   # starts, or whoever reads that output would wait for them to end.
   wineserver -p </dev/null >/dev/null 2>&1
   wineboot </dev/null >/dev/null 2>&1
+  server=$(vexlo_server_pid)
+  [ -n "$server" ] || { echo "wine-prefix.sh: no wineserver is running for $WINEPREFIX" >&2; exit 1; }
+  echo "$server" >"$WINEPREFIX/.vexlo-server"
   ;;
 stop)
+  rm -f "$WINEPREFIX/.vexlo-server"
   wineserver -k 2>/dev/null || true
   wineserver -w
   ;;

@@ -68,7 +68,9 @@ try_host() {
     --record "$record" >/dev/null &
   player=$!
   for _ in $(seq 300); do grep -q '^ready' "$record" 2>/dev/null && break; sleep 0.1; done
-  (cd "$folder" && "$source_dir/tools/wine-run.sh" "$prefix" ./host.exe) || fail "$folder/host.exe failed"
+  grep -q '^ready' "$record" 2>/dev/null || fail "the stand-in player was not ready within 30 s"
+  (cd "$folder" && VEXLO_TEST_BOUND_SECONDS=30 "$source_dir/tools/wine-run.sh" "$prefix" ./host.exe) ||
+    fail "$folder/host.exe failed"
   # The remoting program outlives the host: ended as README tells an installer.
   "$source_dir/tools/wine-run.sh" "$prefix" taskkill /im ZovozazeRozoZUR.exe >/dev/null 2>&1 ||
     fail "taskkill found no remoting program after $folder/host.exe"

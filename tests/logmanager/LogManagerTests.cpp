@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CLogManager.h"
+#include "Waiting.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -106,6 +107,7 @@ TEST(LogManagerFile, LinesFromManyThreadsStayWholeAndNoneIsLost) {
                                  "line " + std::to_string(i) + std::string(200, 'x'));
             });
         }
+        const harness::WaitingFor waiting("the writer threads to end");
         for (auto& writer : writers)
             writer.join();
     }

@@ -14,6 +14,7 @@
 #include "CMediaPlayerManager.h"
 #include "ScriptedPlayers.h"
 #include "LogLines.h"
+#include "Waiting.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -206,6 +207,7 @@ class CallerThreads {
 public:
     ~CallerThreads() {
         release();
+        const harness::WaitingFor waiting("the case's caller threads to end");
         for (std::thread& thread : m_threads)
             thread.join();
     }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "BlackBoxHost.h"
+#include "Waiting.h"
 
 using namespace blackbox;
 using namespace harness;
@@ -34,6 +35,7 @@ TEST_F(Overlapping, CallsFromFourThreadsShareOneManagerAndAlternatePauseAndPlay)
             }
         });
     }
+    const harness::WaitingFor waiting("the overlapping callers' threads to end");
     for (auto& thread : threads)
         thread.join();
     s_manager->playMedia(0); // leaves nothing of ours paused

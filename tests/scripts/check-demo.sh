@@ -8,9 +8,10 @@ set -uo pipefail
 source_dir=$1 build_dir=$2
 failures=0
 for state in playing paused stopped; do
-  out=$(VEXLO_BUILD_DIR=$build_dir bash "$source_dir/tools/demo.sh" --player "$state" \
-          --call-seconds 1 2>&1)
+  out=$(VEXLO_BUILD_DIR=$build_dir timeout 120 bash "$source_dir/tools/demo.sh" \
+          --player "$state" --call-seconds 1 2>&1)
   status=$?
+  [ "$status" -ne 124 ] || out+=$'\n'"(demo.sh did not end within 120 s: ended)"
   case $state in
   playing) verdict="Windows Media Player, playing: paused and resumed exactly once" ;;
   *) verdict="Windows Media Player, $state: left $state" ;;
@@ -21,9 +22,10 @@ for state in playing paused stopped; do
     failures=$((failures + 1))
   fi
 done
-out=$(VEXLO_BUILD_DIR=$build_dir bash "$source_dir/tools/demo.sh" --sessions paused,playing,stopped \
-        --call-seconds 1 2>&1)
+out=$(VEXLO_BUILD_DIR=$build_dir timeout 120 bash "$source_dir/tools/demo.sh" \
+        --sessions paused,playing,stopped --call-seconds 1 2>&1)
 status=$?
+[ "$status" -ne 124 ] || out+=$'\n'"(demo.sh did not end within 120 s: ended)"
 for verdict in "MusicApp1.exe, paused: left paused" \
                "MusicApp2.exe, playing: paused and resumed exactly once" \
                "MusicApp3.exe, stopped: left stopped"; do

@@ -34,6 +34,12 @@ for signal in INT TERM; do
   grep -q "call 1 in progress" "$out/stdout" ||
     { fail "SIG$signal: the demonstration never reached its call"; cat "$out/stderr"; }
   kill -s "$signal" "$demo"
+  # It ends every program it started, then itself: in seconds.
+  for _ in $(seq 600); do [ -n "$(jobs -rp)" ] || break; sleep 0.1; done
+  if [ -n "$(jobs -rp)" ]; then
+    fail "SIG$signal: the demonstration had not ended 60 s after the signal"
+    kill -KILL "$demo"
+  fi
   wait "$demo"
   status=$?
   expected=$([ "$signal" = INT ] && echo 130 || echo 143)

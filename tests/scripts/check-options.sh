@@ -48,7 +48,9 @@ for entry in "${cases[@]}"; do
   read -r -a words <<<"$arguments"
   # "--extra " stands for --extra with an empty value.
   [ "$arguments" = "--extra " ] && words=(--extra '')
-  out=$("$source_dir/tools/wine-run.sh" "$prefix" "$bin/$program" "${words[@]}" 2>&1)
+  # Each well under a second: bounded at 20 s, past which wine-run.sh names it.
+  out=$(VEXLO_TEST_BOUND_SECONDS=10 "$source_dir/tools/wine-run.sh" "$prefix" "$bin/$program" \
+          "${words[@]}" 2>&1)
   got=$?
   if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
     echo "FAILED: $program $arguments: exit $got (expected $status), output:"

@@ -22,6 +22,7 @@
 #include "ProviderRecord.h"
 #include "StandinPlayer.h"
 #include "Wait.h"
+#include "Waiting.h"
 
 using harness::StandinPlayer;
 using testing::ElementsAre;
@@ -126,6 +127,7 @@ TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
         if (GetParam().initialise)
             CoUninitialize();
     });
+    const harness::WaitingFor waiting("the caller thread's pause and play");
     caller.join();
     EXPECT_EQ(afterPause, before);
     EXPECT_EQ(afterPlay, before);
@@ -155,6 +157,7 @@ TEST_F(SessionsReliability, FourCallersAtOnceShareOneManagerAndLeaveEverySession
             }
         });
     }
+    const harness::WaitingFor waiting("the callers' threads to end");
     for (std::thread& caller : callers)
         caller.join();
     s_manager->playMedia(0);

@@ -12,6 +12,7 @@
 #include "AsyncWait.h"
 #include "Combase.h"
 #include "WinRtAbi.h"
+#include "Waiting.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_P(WinRtApartmentOf, ACallersThreadHasOneInsideAndIsLeftAsItWas) {
         if (GetParam().initialise)
             CoUninitialize();
     });
+    const harness::WaitingFor waiting("the caller thread");
     caller.join();
     EXPECT_NE(inside, -1) << "no apartment for the work";
     EXPECT_EQ(after, before);

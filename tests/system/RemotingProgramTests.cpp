@@ -17,6 +17,7 @@
 #include "UniqueHandle.h"
 #include "Wait.h"
 #include "WireLiterals.h"
+#include "Waiting.h"
 
 using namespace harness;
 using testing::ElementsAre;
@@ -130,6 +131,7 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
         SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result))
         << "the remoting program stopped answering";
     SetEvent(release.get());
+    const harness::WaitingFor waiting("the hung window's thread to end");
     hung.join();
 }
 

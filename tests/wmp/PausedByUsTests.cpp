@@ -4,6 +4,7 @@
 
 #include "AdapterFixture.h"
 #include "TestWindow.h"
+#include "Waiting.h"
 
 using namespace adaptertest;
 using namespace harness;
@@ -125,6 +126,7 @@ TEST_F(AdapterTest, AfterAResumeTheWindowIsTheOneTheSecondAttemptFound) {
         second.reset(new TestWindow(L"VexloSecondRemoting", kRemotingTitle));
     });
     m_adapter->playMedia(0);
+    const harness::WaitingFor waiting("the thread that swaps the remoting windows");
     swap.join();
     ASSERT_EQ(first->messages(1, 1000).size(), 1u);
     EXPECT_EQ(first->messages()[0].message, kPlayMessage);

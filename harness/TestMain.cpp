@@ -1,0 +1,13 @@
+// The main of every test program: GoogleTest and GoogleMock under the
+// watchdog, so that a hang names itself before CTest's timeout.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Watchdog.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    const harness::Watchdog watchdog(harness::Watchdog::boundFromEnvironment());
+    return RUN_ALL_TESTS();
+}
