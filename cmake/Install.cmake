@@ -34,11 +34,11 @@ foreach(binary IN LISTS installed_binaries)
 endforeach()
 
 # Exactly the headers a host includes; the rest of each folder stays private.
-install(FILES manager/CMediaPlayerManager.h
-              sdk/logmanager/include/CLogManager.h
-              interfaces/CommonUtilities.h
-              interfaces/IHSInterface.h
-              interfaces/SdkConstants.h
+install(FILES src/manager/include/CMediaPlayerManager.h
+              src/sdk/logmanager/include/CLogManager.h
+              src/interfaces/include/CommonUtilities.h
+              src/interfaces/include/IHSInterface.h
+              src/interfaces/include/SdkConstants.h
         DESTINATION include)
 
 set(package_dir lib/cmake/VexloMediaPlayerManager)

@@ -37,9 +37,9 @@ std::vector<VexloLogManager::LogRecord> DllHost::s_creationRecords;
 TEST_F(DllHost, CreationLogsTheAdapterThenTheManager) {
     EXPECT_THAT(
         s_creationRecords,
-        ElementsAre(harness::WrittenAt("adapters/wmp/WMPImpl.cpp",
+        ElementsAre(harness::WrittenAt("src/adapters/wmp/WMPImpl.cpp",
                                        "MediaPlayerAdapter::WMPImpl::WMPImpl", "In Constructor"),
-                    harness::WrittenAt("manager/CMediaPlayerManager.cpp",
+                    harness::WrittenAt("src/manager/CMediaPlayerManager.cpp",
                                        "VexloMediaPlayerManager::CMediaPlayerManager::"
                                        "CMediaPlayerManager",
                                        "In Constructor")));

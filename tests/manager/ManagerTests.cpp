@@ -25,7 +25,7 @@ using VexloMediaPlayerManager::CMediaPlayerManager;
 
 namespace {
 
-const char kSource[] = "manager/CMediaPlayerManager.cpp";
+const char kSource[] = "src/manager/CMediaPlayerManager.cpp";
 const char kPauseFunction[] = "VexloMediaPlayerManager::CMediaPlayerManager::pauseMedia";
 const char kPlayFunction[] = "VexloMediaPlayerManager::CMediaPlayerManager::playMedia";
 

@@ -115,7 +115,7 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
     UniqueHandle created(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     // A player window whose thread stops answering once the window exists.
     std::thread hung([&] {
-        const HWND window = createMessageWindow(kPlayerClass, kPlayerTitle);
+        const HWND window = standins::createMessageWindow(kPlayerClass, kPlayerTitle);
         SetEvent(created.get());
         WaitForSingleObject(release.get(), INFINITE);
         DestroyWindow(window);

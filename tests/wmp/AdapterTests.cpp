@@ -57,8 +57,8 @@ TEST_F(Adapter, EveryLineHasTypeOneAndNamesTheLineOfTheCallThatWritesIt) {
     endRemotingPrograms();
     setExecutablePath(programFolderAnsi() + "\\missing");
     connect(0);
-    const char kImpl[] = "adapters/wmp/WMPImpl.cpp";
-    const char kConnection[] = "adapters/wmp/RemotingConnection.cpp";
+    const char kImpl[] = "src/adapters/wmp/WMPImpl.cpp";
+    const char kConnection[] = "src/adapters/wmp/RemotingConnection.cpp";
     const char kClass[] = "MediaPlayerAdapter::WMPImpl::";
     const auto in = [&](const char* operation) { return std::string(kClass) + operation; };
     EXPECT_THAT(m_log->takeRecords(),

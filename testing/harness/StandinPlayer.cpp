@@ -1,0 +1,120 @@
+#include "StandinPlayer.h"
+
+#include <cwchar>
+#include <fstream>
+#include <stdexcept>
+
+#include "ProcessInformation.h"
+#include "ProgramFolder.h"
+#include "RemotingProtocol.h"
+
+namespace harness {
+
+using standins::playerWindow;
+
+namespace {
+
+const DWORD kOpenTimeoutMs = 20000; // generous: a first start under Wine on a loaded machine
+
+// A name for the event the player sets once its window is open, unique to
+// this start.
+std::wstring readyEventName() {
+    static LONG s_starts = 0;
+    return L"VexloStandinReady-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::to_wstring(InterlockedIncrement(&s_starts));
+}
+
+struct WindowSearch {
+    DWORD processId;
+    const wchar_t* className;
+    HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner != search.processId || wcscmp(name, search.className) != 0)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// The top-level window of `className` that process `id` made.
+HWND windowOfProcess(DWORD id, const wchar_t* className) {
+    WindowSearch search{id, className, nullptr};
+    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring wide(const std::string& text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+} // namespace
+
+StandinPlayer::StandinPlayer(const std::string& state) {
+    if (playerWindow())
+        throw std::runtime_error("a media player window is open already; close it first");
+    start(state, L"");
+}
+
+StandinPlayer::StandinPlayer(const std::string& state, const std::string& session,
+                             const std::string& sessionMode) {
+    start(state, L" --session \"" + wide(session) + L"\" --session-mode " + wide(sessionMode));
+}
+
+void StandinPlayer::start(const std::string& state, const std::wstring& options) {
+    if (state != "playing" && state != "paused" && state != "stopped")
+        throw std::invalid_argument("a stand-in player is playing, paused or stopped, not " +
+                                    state);
+    const std::wstring eventName = readyEventName();
+    const Win32::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    if (!ready)
+        throw std::runtime_error("cannot make the player's ready event (error " +
+                                 std::to_string(GetLastError()) + ")");
+
+    const std::wstring program = besideThisProgram(L"standin_player.exe");
+    std::wstring commandLine =
+        L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
+    if (state != "playing")
+        commandLine += L" --" + wide(state);
+    commandLine += options;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    Win32::ProcessInformation started;
+    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, DETACHED_PROCESS,
+                        nullptr, nullptr, &startup, started.receive()))
+        throw std::runtime_error("cannot start standin_player.exe (error " +
+                                 std::to_string(GetLastError()) + ")");
+    m_process = ChildProcess(started.takeProcess());
+    const HANDLE either[] = {ready.get(), m_process.get()};
+    if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
+        throw std::runtime_error("the stand-in player did not open its window");
+    m_window = windowOfProcess(GetProcessId(m_process.get()),
+                               options.empty() ? RemotingProtocol::kPlayerWindowClass
+                                               : Standin::kSessionWindowClass);
+}
+
+StandinPlayer::~StandinPlayer() {
+    if (m_window)
+        PostMessageW(m_window, WM_CLOSE, 0, 0);
+    m_process.exited(10000); // what is still running then, the guard ends
+}
+
+std::vector<std::string> StandinPlayer::newEvents() {
+    std::ifstream in(m_record.path().c_str());
+    std::vector<std::string> events;
+    size_t index = 0;
+    for (std::string line; std::getline(in, line) && !in.eof(); ++index) {
+        // A line without its end is still being written: read it next time.
+        if (index >= m_read)
+            events.push_back(line);
+    }
+    m_read = index;
+    return events;
+}
+
+} // namespace harness

@@ -1,0 +1,51 @@
+#pragma once
+
+// The stand-in media player (standin_player.exe beside this program), run as
+// a child process that records what it receives to a file.
+
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+#include "StandinProtocol.h"
+#include "StandinWindow.h"
+#include "TemporaryFile.h"
+
+namespace harness {
+
+using standins::operateStandinPlayer;
+using standins::operateStandinWindow;
+
+class StandinPlayer {
+public:
+    // Starts the player in `state` ("playing", "paused" or "stopped") and waits
+    // until its window is open; throws std::runtime_error saying why it could
+    // not, leaving nothing behind.
+    explicit StandinPlayer(const std::string& state = "playing");
+    // Starts a stand-in media session named `session` (its app id), in
+    // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
+    // "false" or "never"). Several may share a name.
+    StandinPlayer(const std::string& state, const std::string& session,
+                  const std::string& sessionMode = "normal");
+    // Closes the player and waits for it to exit.
+    ~StandinPlayer();
+
+    // The events recorded since the last call ("appcommand 47 APPCOMMAND_MEDIA_PAUSE paused").
+    std::vector<std::string> newEvents();
+
+    // Sends the player one of its own operations (a user's play, pause or
+    // stop, or a read); yields its state afterwards, or 0 when it did not answer.
+    LRESULT operate(Standin::Operation operation) {
+        return operateStandinWindow(m_window, operation);
+    }
+
+private:
+    void start(const std::string& state, const std::wstring& options);
+
+    TemporaryFile m_record{L"ply"};
+    size_t m_read = 0;
+    ChildProcess m_process;
+    HWND m_window = nullptr;
+};
+
+} // namespace harness

@@ -1,0 +1,23 @@
+#pragma once
+
+// Reaching an open stand-in player's window with one of its own operations:
+// how the tests, the stand-in control and the stand-in sessions provider
+// drive it and read its state.
+
+#include <windows.h>
+
+#include "StandinProtocol.h"
+
+namespace standins {
+
+// The open stand-in Windows Media Player's window, or null.
+HWND playerWindow();
+
+// Sends a stand-in player's window one of its own operations; yields its
+// state afterwards (or its session mode), or 0 when it did not answer.
+LRESULT operateStandinWindow(HWND window, Standin::Operation operation);
+
+// The same for the open stand-in Windows Media Player.
+LRESULT operateStandinPlayer(Standin::Operation operation);
+
+} // namespace standins

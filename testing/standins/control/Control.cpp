@@ -1,0 +1,285 @@
+#include "Control.h"
+
+#include <cwchar>
+
+#include "StandinWindow.h"
+
+namespace StandinControl {
+
+namespace {
+
+LONG s_live = 0;
+LONG s_made = 0;
+
+// IWMPControls of one control: whether a command is available and the
+// commands themselves, each acting on the stand-in player.
+class Controls final : public IWMPControls {
+public:
+    explicit Controls(Control* control) : m_control(control) { m_control->AddRef(); }
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IWMPControls)
+            return E_NOINTERFACE;
+        *object = static_cast<IWMPControls*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&m_references); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = InterlockedDecrement(&m_references);
+        if (left == 0)
+            delete this;
+        return left;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
+        return E_NOTIMPL;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_isAvailable(BSTR name, VARIANT_BOOL* available) override {
+        if (!available || !name)
+            return E_POINTER;
+        m_control->slow();
+        const bool pause = std::wcscmp(name, L"pause") == 0;
+        const bool play = std::wcscmp(name, L"play") == 0;
+        bool yes = false;
+        if (m_control->isRemote() && (pause || play)) {
+            const WMPPlayState state = m_control->playState();
+            yes = pause ? state == wmppsPlaying : state == wmppsPaused || state == wmppsStopped;
+        }
+        *available = yes ? VARIANT_TRUE : VARIANT_FALSE;
+        m_control->note(std::string("isAvailable ") +
+                        (pause  ? "pause"
+                         : play ? "play"
+                                : "other") +
+                        (yes ? " 1" : " 0"));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE pause() override { return m_control->command(true); }
+    HRESULT STDMETHODCALLTYPE play() override { return m_control->command(false); }
+    HRESULT STDMETHODCALLTYPE stop() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE fastForward() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE fastReverse() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_currentPosition(double*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_currentPosition(double) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_currentPositionString(BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE next() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE previous() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE currentItem(IWMPMedia**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_currentItem(IWMPMedia*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_currentMarker(LONG*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_currentMarker(LONG) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE playItem(IWMPMedia*) override { return E_NOTIMPL; }
+
+private:
+    ~Controls() { m_control->Release(); }
+
+    Control* m_control;
+    LONG m_references = 1;
+};
+
+} // namespace
+
+LONG liveInstances() {
+    return s_live;
+}
+
+Control::Control() : m_id(InterlockedIncrement(&s_made)), m_settings(Settings::read()) {
+    InterlockedIncrement(&s_live);
+    note("created");
+}
+
+Control::~Control() {
+    InterlockedDecrement(&s_live);
+    note("destroyed");
+}
+
+HRESULT Control::QueryInterface(REFIID iid, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid == IID_IUnknown || iid == IID_IOleObject)
+        *object = static_cast<IOleObject*>(this);
+    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
+        *object = static_cast<IOleInPlaceObject*>(this);
+    else if (iid == IID_IDispatch || iid == IID_IWMPCore || iid == IID_IWMPCore2 ||
+             iid == IID_IWMPCore3 || iid == IID_IWMPPlayer4)
+        *object = static_cast<IWMPPlayer4*>(this);
+    else
+        return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
+}
+
+ULONG Control::AddRef() {
+    return InterlockedIncrement(&m_references);
+}
+
+ULONG Control::Release() {
+    const ULONG left = InterlockedDecrement(&m_references);
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+void Control::note(const std::string& call) {
+    record(m_settings, std::to_string(m_id) + " " + call);
+}
+
+void Control::slow() const {
+    if (m_settings.slowMs)
+        Sleep(m_settings.slowMs);
+}
+
+// The site asks for remote mode here, through the service the control asks it for.
+HRESULT Control::SetClientSite(IOleClientSite* site) {
+    slow();
+    m_site = Win32::ComPtr<IOleClientSite>();
+    m_remoteAsked = false;
+    if (!site) {
+        note("SetClientSite null");
+        return S_OK;
+    }
+    site->AddRef();
+    m_site = Win32::ComPtr<IOleClientSite>::adopt(site);
+    std::string type = "none";
+    if (const auto provider = m_site.query<IServiceProvider>(IID_IServiceProvider)) {
+        Win32::ComPtr<IWMPRemoteMediaServices> services;
+        if (SUCCEEDED(provider->QueryService(IID_IWMPRemoteMediaServices,
+                                             IID_IWMPRemoteMediaServices,
+                                             services.receiveVoid())) &&
+            services) {
+            BSTR asked = nullptr;
+            if (SUCCEEDED(services->GetServiceType(&asked)) && asked) {
+                type.assign(asked, asked + SysStringLen(asked));
+                m_remoteAsked = type == "Remote" || type == "RemoteNoDialogs";
+                SysFreeString(asked);
+            }
+        }
+    }
+    note("SetClientSite service " + type);
+    return S_OK;
+}
+
+HRESULT Control::GetClientSite(IOleClientSite** site) {
+    if (!site)
+        return E_POINTER;
+    *site = m_site.get();
+    if (*site)
+        (*site)->AddRef();
+    return S_OK;
+}
+
+HRESULT Control::Close(DWORD) {
+    note("Close");
+    return S_OK;
+}
+
+HRESULT Control::DoVerb(LONG verb, LPMSG, IOleClientSite* activeSite, LONG, HWND, LPCRECT) {
+    slow();
+    if (verb != OLEIVERB_INPLACEACTIVATE) {
+        note("DoVerb " + std::to_string(verb) + " refused");
+        return OLEOBJ_S_INVALIDVERB;
+    }
+    IOleClientSite* site = activeSite ? activeSite : m_site.get();
+    Win32::ComPtr<IOleInPlaceSite> inPlace;
+    HWND window = nullptr;
+    if (!site || FAILED(site->QueryInterface(IID_IOleInPlaceSite, inPlace.receiveVoid())) ||
+        !inPlace || inPlace->CanInPlaceActivate() != S_OK || FAILED(inPlace->GetWindow(&window))) {
+        note("DoVerb in-place refused");
+        return E_NOINTERFACE;
+    }
+    inPlace->OnInPlaceActivate();
+    m_inPlaceSite = inPlace;
+    m_window = window;
+    note("DoVerb in-place");
+    return S_OK;
+}
+
+HRESULT Control::GetWindow(HWND* window) {
+    if (!window)
+        return E_POINTER;
+    *window = m_window;
+    return m_window ? S_OK : E_FAIL;
+}
+
+HRESULT Control::InPlaceDeactivate() {
+    if (m_inPlaceSite)
+        m_inPlaceSite->OnInPlaceDeactivate();
+    m_inPlaceSite.reset();
+    m_window = nullptr;
+    note("InPlaceDeactivate");
+    return S_OK;
+}
+
+bool Control::isRemote() const {
+    return m_remoteAsked && m_inPlaceSite && m_settings.mode != L"local";
+}
+
+WMPPlayState Control::playState() {
+    if (!isRemote())
+        return wmppsUndefined; // an empty player of its own
+    switch (standins::operateStandinPlayer(Standin::kReadState)) {
+    case Standin::kPlaying:
+        return wmppsPlaying;
+    case Standin::kPaused:
+        return wmppsPaused;
+    case Standin::kStopped:
+        return wmppsStopped;
+    default:
+        return wmppsUndefined;
+    }
+}
+
+HRESULT Control::get_isRemote(VARIANT_BOOL* remote) {
+    if (!remote)
+        return E_POINTER;
+    slow();
+    *remote = isRemote() ? VARIANT_TRUE : VARIANT_FALSE;
+    note(std::string("isRemote ") + (isRemote() ? "1" : "0"));
+    return S_OK;
+}
+
+HRESULT Control::get_playState(WMPPlayState* state) {
+    if (!state)
+        return E_POINTER;
+    slow();
+    *state = playState();
+    note("playState " + std::to_string(int(*state)));
+    return S_OK;
+}
+
+HRESULT Control::get_controls(IWMPControls** controls) {
+    if (!controls)
+        return E_POINTER;
+    *controls = new (std::nothrow) Controls(this);
+    note("controls");
+    return *controls ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT Control::command(bool pause) {
+    slow();
+    const char* name = pause ? "pause" : "play";
+    if (m_settings.mode == (pause ? L"fail-pause" : L"fail-play")) {
+        note(std::string(name) + " failed");
+        return E_FAIL;
+    }
+    if (!isRemote()) {
+        note(std::string(name) + " on an empty player");
+        return S_OK; // an empty local player has nothing to pause or play
+    }
+    standins::operateStandinPlayer(pause ? Standin::kControlPause : Standin::kControlPlay);
+    note(name);
+    return S_OK;
+}
+
+} // namespace StandinControl

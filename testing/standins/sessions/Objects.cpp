@@ -1,0 +1,419 @@
+#include "Objects.h"
+
+#include <winstring.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <type_traits>
+#include <thread>
+#include <vector>
+
+#include "ComPtr.h"
+#include "Record.h"
+#include "StandinWindow.h"
+#include "StandinProtocol.h"
+
+namespace StandinSessions {
+
+using namespace Sessions;
+
+Counted::Counted(const char* kind) : m_kind(kind) {
+    record(std::string(kind) + " made");
+}
+
+Counted::~Counted() = default;
+
+ULONG Counted::release() {
+    const ULONG left = InterlockedDecrement(&m_references);
+    if (left == 0) {
+        record(std::string(m_kind) + " released");
+        delete this;
+    }
+    return left;
+}
+
+namespace {
+
+#define STANDIN_COUNTED                                                                            \
+    ULONG STDMETHODCALLTYPE AddRef() override {                                                    \
+        return addRef();                                                                           \
+    }                                                                                              \
+    ULONG STDMETHODCALLTYPE Release() override {                                                   \
+        return release();                                                                          \
+    }                                                                                              \
+    HRESULT STDMETHODCALLTYPE GetIids(ULONG*, IID**) override {                                    \
+        return E_NOTIMPL;                                                                          \
+    }                                                                                              \
+    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HSTRING*) override {                             \
+        return E_NOTIMPL;                                                                          \
+    }                                                                                              \
+    HRESULT STDMETHODCALLTYPE GetTrustLevel(TrustLevel*) override {                                \
+        return E_NOTIMPL;                                                                          \
+    }
+
+// QueryInterface of an object that answers `iid` with `self` and also
+// IUnknown and IInspectable.
+template <typename Self> HRESULT answer(Self* self, REFIID asked, REFIID iid, void** object) {
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (asked != iid && asked != IID_IUnknown && asked != kIidInspectable)
+        return E_NOINTERFACE;
+    *object = self;
+    self->AddRef();
+    return S_OK;
+}
+
+// An operation that a thread of its own completes: with the result, with an
+// error, or never (until cancelled).
+template <typename Result>
+class AsyncOperation final : public IAsyncOperation<Result>, public IAsyncInfo, public Counted {
+public:
+    explicit AsyncOperation(const GUID& iid) : Counted("operation"), m_iid(iid) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (iid == kIidAsyncInfo)
+            *object = static_cast<IAsyncInfo*>(this);
+        else if (iid == m_iid || iid == IID_IUnknown || iid == kIidInspectable)
+            *object = static_cast<IAsyncOperation<Result>*>(this);
+        else
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    STANDIN_COUNTED
+
+    HRESULT STDMETHODCALLTYPE put_Completed(IUnknown*) override {
+        record("put_Completed"); // the adapter must never hand us a handler
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE get_Completed(IUnknown** handler) override {
+        *handler = nullptr;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetResults(Result* result) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        if (m_status != Completed)
+            return HRESULT(0x8000000EL) /* E_ILLEGAL_METHOD_CALL */;
+        *result = m_result;
+        if constexpr (std::is_pointer<Result>::value)
+            (*result)->AddRef();
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_Id(unsigned* id) override {
+        *id = 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_Status(AsyncStatus* status) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        *status = AsyncStatus(m_status);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_ErrorCode(HRESULT* code) override {
+        *code = m_status == Error ? E_FAIL : S_OK;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Cancel() override {
+        record("Cancel");
+        InterlockedCompareExchange(&m_status, Canceled, Started);
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Close() override { return S_OK; }
+
+    // From the completing thread.
+    void complete(Result result) {
+        m_result = result;
+        InterlockedCompareExchange(&m_status, Completed, Started);
+    }
+    void fail() { InterlockedCompareExchange(&m_status, Error, Started); }
+
+private:
+    ~AsyncOperation() override {
+        if constexpr (std::is_pointer<Result>::value) {
+            if (m_result)
+                m_result->Release();
+        }
+    }
+
+    const GUID m_iid;
+    volatile LONG m_status = Started;
+    Result m_result{};
+};
+
+// The provider's one completing thread: operations complete there, in the
+// order they were made, as the system's do elsewhere. One thread for the
+// process's life, started on first need: a thread per operation would start
+// late under load (a new thread waits for the loader), and the operation
+// with it.
+class Completer {
+public:
+    static Completer& instance() {
+        static Completer* s_instance = new Completer; // lives as long as the process
+        return *s_instance;
+    }
+    void post(std::function<void()> work) {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_work.push_back(std::move(work));
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    Completer() {
+        std::thread([this] {
+            for (;;) {
+                std::function<void()> work;
+                {
+                    std::unique_lock<std::mutex> hold(m_lock);
+                    m_changed.wait(hold, [this] { return !m_work.empty(); });
+                    work = std::move(m_work.front());
+                    m_work.pop_front();
+                }
+                work();
+            }
+        }).detach();
+    }
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_work;
+};
+
+// Runs `work` on the completing thread, holding the operation meanwhile.
+template <typename Result, typename Work>
+void completeElsewhere(AsyncOperation<Result>* operation, Work work) {
+    static_cast<IAsyncInfo*>(operation)->AddRef();
+    Completer::instance().post([operation, work] {
+        work(*operation);
+        static_cast<IAsyncInfo*>(operation)->Release();
+    });
+}
+
+class PlaybackInfo final : public IPlaybackInfo, public Counted {
+public:
+    explicit PlaybackInfo(int32_t status) : Counted("playback info"), m_status(status) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        return answer(static_cast<IPlaybackInfo*>(this), iid, kIidPlaybackInfo, object);
+    }
+    STANDIN_COUNTED
+    HRESULT STDMETHODCALLTYPE get_Controls(IInspectable**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_PlaybackStatus(int32_t* status) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        *status = m_status;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_PlaybackType(IInspectable**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_AutoRepeatMode(IInspectable**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_PlaybackRate(IInspectable**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_IsShuffleActive(IInspectable**) override { return E_NOTIMPL; }
+
+private:
+    const int32_t m_status;
+};
+
+int32_t playbackStatusOf(HWND window) {
+    switch (standins::operateStandinWindow(window, Standin::kReadState)) {
+    case Standin::kPlaying:
+        return kPlaying;
+    case Standin::kPaused:
+        return kPaused;
+    case Standin::kStopped:
+        return kStopped;
+    default:
+        return kClosed;
+    }
+}
+
+std::string narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
+
+class Session final : public ISession, public Counted {
+public:
+    Session(HWND window, std::wstring id) : Counted("session"), m_window(window), m_id(id) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        return answer(static_cast<ISession*>(this), iid, kIidSession, object);
+    }
+    STANDIN_COUNTED
+
+    HRESULT STDMETHODCALLTYPE get_SourceAppUserModelId(HSTRING* id) override;
+    HRESULT STDMETHODCALLTYPE TryGetMediaPropertiesAsync(IInspectable**) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetTimelineProperties(IInspectable**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetPlaybackInfo(IPlaybackInfo** info) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        *info = new PlaybackInfo(playbackStatusOf(m_window));
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE TryPlayAsync(IAsyncOperation<boolean>** operation) override {
+        return tryCommand(false, operation);
+    }
+    HRESULT STDMETHODCALLTYPE TryPauseAsync(IAsyncOperation<boolean>** operation) override {
+        return tryCommand(true, operation);
+    }
+
+private:
+    HRESULT tryCommand(bool pause, IAsyncOperation<boolean>** result) {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        record("session " + narrow(m_id) + (pause ? " pause" : " play") + " apartment " +
+               std::to_string(apartmentType()));
+        auto* operation = new AsyncOperation<boolean>(kIidAsyncBool);
+        const HWND window = m_window;
+        completeElsewhere(operation, [window, pause](AsyncOperation<boolean>& done) {
+            switch (standins::operateStandinWindow(window, Standin::kReadSessionMode)) {
+            case Standin::kSessionNever:
+                return;
+            case Standin::kSessionFail:
+                return done.fail();
+            case Standin::kSessionFalse:
+                return done.complete(false);
+            case Standin::kSessionSlow:
+                Sleep(600); // holds up the operations behind it too, as a busy service would
+                break;
+            default:
+                break;
+            }
+            standins::operateStandinWindow(window,
+                                           pause ? Standin::kSessionPause : Standin::kSessionPlay);
+            done.complete(true);
+        });
+        *result = operation;
+        return S_OK;
+    }
+
+    const HWND m_window;
+    const std::wstring m_id;
+};
+
+class SessionVector final : public IVectorView<ISession*>, public Counted {
+public:
+    explicit SessionVector(std::vector<ISession*> sessions)
+        : Counted("session list"), m_sessions(std::move(sessions)) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        return answer(static_cast<IVectorView<ISession*>*>(this), iid, kIidSessionVector, object);
+    }
+    STANDIN_COUNTED
+    HRESULT STDMETHODCALLTYPE GetAt(uint32_t index, ISession** item) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        if (index >= m_sessions.size())
+            return HRESULT(0x8000000BL); // E_BOUNDS
+        *item = m_sessions[index];
+        (*item)->AddRef();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_Size(uint32_t* size) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        *size = uint32_t(m_sessions.size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE IndexOf(ISession*, uint32_t*, boolean*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMany(uint32_t, uint32_t, ISession**, uint32_t*) override {
+        return E_NOTIMPL;
+    }
+
+private:
+    ~SessionVector() override {
+        for (ISession* session : m_sessions)
+            session->Release();
+    }
+    std::vector<ISession*> m_sessions;
+};
+
+class Manager final : public IManager, public Counted {
+public:
+    Manager() : Counted("manager") {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        return answer(static_cast<IManager*>(this), iid, kIidManager, object);
+    }
+    STANDIN_COUNTED
+    HRESULT STDMETHODCALLTYPE GetCurrentSession(ISession**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetSessions(IVectorView<ISession*>** sessions) override;
+};
+
+BOOL CALLBACK collectSessionWindow(HWND window, LPARAM context) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (wcscmp(name, Standin::kSessionWindowClass) == 0)
+        reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+    return TRUE;
+}
+
+HRESULT Manager::GetSessions(IVectorView<ISession*>** result) {
+    if (!inApartment())
+        return CO_E_NOTINITIALIZED;
+    std::vector<HWND> windows;
+    EnumWindows(collectSessionWindow, reinterpret_cast<LPARAM>(&windows));
+    std::sort(windows.begin(), windows.end());
+    std::vector<ISession*> sessions;
+    for (const HWND window : windows) {
+        wchar_t title[256] = {};
+        GetWindowTextW(window, title, 256);
+        sessions.push_back(new Session(window, title));
+    }
+    *result = new SessionVector(std::move(sessions));
+    return S_OK;
+}
+
+class Factory final : public IActivationFactory, public IManagerStatics, public Counted {
+public:
+    Factory() : Counted("factory") {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (!object)
+            return E_POINTER;
+        *object = nullptr;
+        if (iid == kIidManagerStatics)
+            *object = static_cast<IManagerStatics*>(this);
+        else if (iid == kIidActivationFactory || iid == IID_IUnknown || iid == kIidInspectable)
+            *object = static_cast<IActivationFactory*>(this);
+        else
+            return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    STANDIN_COUNTED
+    HRESULT STDMETHODCALLTYPE ActivateInstance(IInspectable** instance) override {
+        *instance = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE RequestAsync(IAsyncOperation<IManager*>** result) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        record("RequestAsync apartment " + std::to_string(apartmentType()));
+        auto* operation = new AsyncOperation<IManager*>(kIidAsyncManager);
+        completeElsewhere(operation, [](AsyncOperation<IManager*>& done) {
+            IManager* manager = new Manager;
+            done.complete(manager); // the operation holds it from here
+        });
+        *result = operation;
+        return S_OK;
+    }
+};
+
+} // namespace
+
+IActivationFactory* newFactory() {
+    return new Factory;
+}
+
+HRESULT Session::get_SourceAppUserModelId(HSTRING* id) {
+    if (!inApartment())
+        return CO_E_NOTINITIALIZED;
+    return WindowsCreateString(m_id.c_str(), UINT32(m_id.size()), id);
+}
+
+} // namespace StandinSessions
