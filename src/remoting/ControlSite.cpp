@@ -3,32 +3,16 @@
 namespace Remoting {
 
 HRESULT ControlSite::QueryInterface(REFIID iid, void** object) {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IOleClientSite)
-        *object = static_cast<IOleClientSite*>(this);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceSite)
-        *object = static_cast<IOleInPlaceSite*>(this);
-    else if (iid == IID_IServiceProvider)
-        *object = static_cast<IServiceProvider*>(this);
-    else if (iid == IID_IWMPRemoteMediaServices)
-        *object = static_cast<IWMPRemoteMediaServices*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG ControlSite::AddRef() {
-    return InterlockedIncrement(&m_references);
-}
-
-ULONG ControlSite::Release() {
-    const ULONG left = InterlockedDecrement(&m_references);
-    if (left == 0)
-        delete this;
-    return left;
+    IOleClientSite* const client = this;
+    IOleInPlaceSite* const inPlace = this;
+    return Win32::answerFromTable(
+        *this, iid, object,
+        {{IID_IUnknown, client},
+         {IID_IOleClientSite, client},
+         {IID_IOleWindow, inPlace},
+         {IID_IOleInPlaceSite, inPlace},
+         {IID_IServiceProvider, static_cast<IServiceProvider*>(this)},
+         {IID_IWMPRemoteMediaServices, static_cast<IWMPRemoteMediaServices*>(this)}});
 }
 
 HRESULT ControlSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) {

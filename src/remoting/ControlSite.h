@@ -10,6 +10,8 @@
 #include <servprov.h>
 #include <wmp.h>
 
+#include "ComObject.h"
+
 namespace Remoting {
 
 class ControlSite final : public IOleClientSite,
@@ -22,8 +24,8 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     // IOleClientSite
     HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
@@ -60,10 +62,11 @@ public:
     HRESULT STDMETHODCALLTYPE GetCustomUIMode(BSTR* file) override;
 
 private:
+    friend class Win32::ReferenceCount; // deletes it with its last reference
     ~ControlSite() = default;
 
     HWND m_host;
-    LONG m_references = 1;
+    Win32::ReferenceCount m_references;
 };
 
 } // namespace Remoting

@@ -18,22 +18,13 @@ public:
     explicit Controls(Control* control) : m_control(control) { m_control->AddRef(); }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IWMPControls)
-            return E_NOINTERFACE;
-        *object = static_cast<IWMPControls*>(this);
-        AddRef();
-        return S_OK;
+        IWMPControls* const controls = this;
+        return Win32::answerFromTable(
+            *this, iid, object,
+            {{IID_IUnknown, controls}, {IID_IDispatch, controls}, {IID_IWMPControls, controls}});
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&m_references); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = InterlockedDecrement(&m_references);
-        if (left == 0)
-            delete this;
-        return left;
-    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
@@ -81,10 +72,11 @@ public:
     HRESULT STDMETHODCALLTYPE playItem(IWMPMedia*) override { return E_NOTIMPL; }
 
 private:
+    friend class Win32::ReferenceCount; // deletes it with its last reference
     ~Controls() { m_control->Release(); }
 
     Control* m_control;
-    LONG m_references = 1;
+    Win32::ReferenceCount m_references;
 };
 
 } // namespace
@@ -104,31 +96,19 @@ Control::~Control() {
 }
 
 HRESULT Control::QueryInterface(REFIID iid, void** object) {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IOleObject)
-        *object = static_cast<IOleObject*>(this);
-    else if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
-        *object = static_cast<IOleInPlaceObject*>(this);
-    else if (iid == IID_IDispatch || iid == IID_IWMPCore || iid == IID_IWMPCore2 ||
-             iid == IID_IWMPCore3 || iid == IID_IWMPPlayer4)
-        *object = static_cast<IWMPPlayer4*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG Control::AddRef() {
-    return InterlockedIncrement(&m_references);
-}
-
-ULONG Control::Release() {
-    const ULONG left = InterlockedDecrement(&m_references);
-    if (left == 0)
-        delete this;
-    return left;
+    IOleObject* const ole = this;
+    IOleInPlaceObject* const inPlace = this;
+    IWMPPlayer4* const player = this;
+    return Win32::answerFromTable(*this, iid, object,
+                                  {{IID_IUnknown, ole},
+                                   {IID_IOleObject, ole},
+                                   {IID_IOleWindow, inPlace},
+                                   {IID_IOleInPlaceObject, inPlace},
+                                   {IID_IDispatch, player},
+                                   {IID_IWMPCore, player},
+                                   {IID_IWMPCore2, player},
+                                   {IID_IWMPCore3, player},
+                                   {IID_IWMPPlayer4, player}});
 }
 
 void Control::note(const std::string& call) {

@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "ComObject.h"
 #include "ComPtr.h"
 #include "Settings.h"
 
@@ -28,8 +29,8 @@ public:
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
+    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
+    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     // IOleObject
     HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override;
@@ -133,9 +134,10 @@ public:
     void slow() const;
 
 private:
+    friend class Win32::ReferenceCount; // deletes it with its last reference
     ~Control();
 
-    LONG m_references = 1;
+    Win32::ReferenceCount m_references;
     const LONG m_id;
     const Settings m_settings;
     Win32::ComPtr<IOleClientSite> m_site;

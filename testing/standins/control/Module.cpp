@@ -8,6 +8,7 @@
 
 #include <new>
 
+#include "ComObject.h"
 #include "Control.h"
 
 namespace {
@@ -17,13 +18,8 @@ LONG s_locks = 0;
 class ClassFactory final : public IClassFactory {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid != IID_IUnknown && iid != IID_IClassFactory)
-            return E_NOINTERFACE;
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
+        return Win32::answerFromTable(*this, iid, object,
+                                      {{IID_IUnknown, this}, {IID_IClassFactory, this}});
     }
     // One factory for the module's life.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }

@@ -27,15 +27,13 @@ Counted::Counted(const char* kind) : m_kind(kind) {
 Counted::~Counted() = default;
 
 ULONG Counted::release() {
-    const ULONG left = InterlockedDecrement(&m_references);
-    if (left == 0) {
-        record(std::string(m_kind) + " released");
-        delete this;
-    }
-    return left;
+    return m_references.release(this, [this] { record(std::string(m_kind) + " released"); });
 }
 
 namespace {
+
+using Win32::answerFromTable;
+using Win32::NoTypeInformation;
 
 #define STANDIN_COUNTED                                                                            \
     ULONG STDMETHODCALLTYPE AddRef() override {                                                    \
@@ -43,49 +41,32 @@ namespace {
     }                                                                                              \
     ULONG STDMETHODCALLTYPE Release() override {                                                   \
         return release();                                                                          \
-    }                                                                                              \
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG*, IID**) override {                                    \
-        return E_NOTIMPL;                                                                          \
-    }                                                                                              \
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HSTRING*) override {                             \
-        return E_NOTIMPL;                                                                          \
-    }                                                                                              \
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(TrustLevel*) override {                                \
-        return E_NOTIMPL;                                                                          \
     }
 
-// QueryInterface of an object that answers `iid` with `self` and also
+// QueryInterface of an object whose one interface is `iid`: answered for it,
 // IUnknown and IInspectable.
-template <typename Self> HRESULT answer(Self* self, REFIID asked, REFIID iid, void** object) {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (asked != iid && asked != IID_IUnknown && asked != kIidInspectable)
-        return E_NOINTERFACE;
-    *object = self;
-    self->AddRef();
-    return S_OK;
+template <typename Self, typename Interface>
+HRESULT answerAs(Self& self, Interface* answer, REFIID asked, REFIID iid, void** object) {
+    return answerFromTable(self, asked, object,
+                           {{iid, answer}, {IID_IUnknown, answer}, {kIidInspectable, answer}});
 }
 
 // An operation that a thread of its own completes: with the result, with an
 // error, or never (until cancelled).
 template <typename Result>
-class AsyncOperation final : public IAsyncOperation<Result>, public IAsyncInfo, public Counted {
+class AsyncOperation final : public NoTypeInformation<IAsyncOperation<Result>>,
+                             public NoTypeInformation<IAsyncInfo>,
+                             public Counted {
 public:
     explicit AsyncOperation(const GUID& iid) : Counted("operation"), m_iid(iid) {}
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid == kIidAsyncInfo)
-            *object = static_cast<IAsyncInfo*>(this);
-        else if (iid == m_iid || iid == IID_IUnknown || iid == kIidInspectable)
-            *object = static_cast<IAsyncOperation<Result>*>(this);
-        else
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+        IAsyncOperation<Result>* const operation = this;
+        return answerFromTable(*this, iid, object,
+                               {{kIidAsyncInfo, static_cast<IAsyncInfo*>(this)},
+                                {m_iid, operation},
+                                {IID_IUnknown, operation},
+                                {kIidInspectable, operation}});
     }
     STANDIN_COUNTED
 
@@ -198,11 +179,11 @@ void completeElsewhere(AsyncOperation<Result>* operation, Work work) {
     });
 }
 
-class PlaybackInfo final : public IPlaybackInfo, public Counted {
+class PlaybackInfo final : public NoTypeInformation<IPlaybackInfo>, public Counted {
 public:
     explicit PlaybackInfo(int32_t status) : Counted("playback info"), m_status(status) {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answer(static_cast<IPlaybackInfo*>(this), iid, kIidPlaybackInfo, object);
+        return answerAs(*this, static_cast<IPlaybackInfo*>(this), iid, kIidPlaybackInfo, object);
     }
     STANDIN_COUNTED
     HRESULT STDMETHODCALLTYPE get_Controls(IInspectable**) override { return E_NOTIMPL; }
@@ -238,11 +219,11 @@ std::string narrow(const std::wstring& text) {
     return std::string(text.begin(), text.end());
 }
 
-class Session final : public ISession, public Counted {
+class Session final : public NoTypeInformation<ISession>, public Counted {
 public:
     Session(HWND window, std::wstring id) : Counted("session"), m_window(window), m_id(id) {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answer(static_cast<ISession*>(this), iid, kIidSession, object);
+        return answerAs(*this, static_cast<ISession*>(this), iid, kIidSession, object);
     }
     STANDIN_COUNTED
 
@@ -298,12 +279,13 @@ private:
     const std::wstring m_id;
 };
 
-class SessionVector final : public IVectorView<ISession*>, public Counted {
+class SessionVector final : public NoTypeInformation<IVectorView<ISession*>>, public Counted {
 public:
     explicit SessionVector(std::vector<ISession*> sessions)
         : Counted("session list"), m_sessions(std::move(sessions)) {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answer(static_cast<IVectorView<ISession*>*>(this), iid, kIidSessionVector, object);
+        return answerAs(*this, static_cast<IVectorView<ISession*>*>(this), iid, kIidSessionVector,
+                        object);
     }
     STANDIN_COUNTED
     HRESULT STDMETHODCALLTYPE GetAt(uint32_t index, ISession** item) override {
@@ -334,11 +316,11 @@ private:
     std::vector<ISession*> m_sessions;
 };
 
-class Manager final : public IManager, public Counted {
+class Manager final : public NoTypeInformation<IManager>, public Counted {
 public:
     Manager() : Counted("manager") {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answer(static_cast<IManager*>(this), iid, kIidManager, object);
+        return answerAs(*this, static_cast<IManager*>(this), iid, kIidManager, object);
     }
     STANDIN_COUNTED
     HRESULT STDMETHODCALLTYPE GetCurrentSession(ISession**) override { return E_NOTIMPL; }
@@ -369,21 +351,18 @@ HRESULT Manager::GetSessions(IVectorView<ISession*>** result) {
     return S_OK;
 }
 
-class Factory final : public IActivationFactory, public IManagerStatics, public Counted {
+class Factory final : public NoTypeInformation<IActivationFactory>,
+                      public NoTypeInformation<IManagerStatics>,
+                      public Counted {
 public:
     Factory() : Counted("factory") {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (iid == kIidManagerStatics)
-            *object = static_cast<IManagerStatics*>(this);
-        else if (iid == kIidActivationFactory || iid == IID_IUnknown || iid == kIidInspectable)
-            *object = static_cast<IActivationFactory*>(this);
-        else
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+        IActivationFactory* const factory = this;
+        return answerFromTable(*this, iid, object,
+                               {{kIidManagerStatics, static_cast<IManagerStatics*>(this)},
+                                {kIidActivationFactory, factory},
+                                {IID_IUnknown, factory},
+                                {kIidInspectable, factory}});
     }
     STANDIN_COUNTED
     HRESULT STDMETHODCALLTYPE ActivateInstance(IInspectable** instance) override {

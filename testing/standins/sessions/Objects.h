@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ComObject.h"
 #include "WinRtAbi.h"
 
 namespace StandinSessions {
@@ -21,12 +22,12 @@ class Counted {
 public:
     explicit Counted(const char* kind);
     virtual ~Counted();
-    ULONG addRef() { return InterlockedIncrement(&m_references); }
+    ULONG addRef() { return m_references.addRef(); }
     ULONG release();
 
 private:
     const char* m_kind;
-    LONG m_references = 1;
+    Win32::ReferenceCount m_references;
 };
 
 // The factory the activation path asks for: IActivationFactory and the
