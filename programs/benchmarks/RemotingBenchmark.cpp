@@ -20,6 +20,7 @@
 #include "Stopwatch.h"
 #include "UniqueHandle.h"
 #include "Wait.h"
+#include "TextConversion.h"
 
 namespace {
 
@@ -49,9 +50,9 @@ void measure(const char* path, const wchar_t* mode, int runs) {
     harness::StandinPlayer player;
     player.newEvents(); // its "ready" line
     const std::string folder = RemotingProtocol::kMediaInterfaceFolder;
-    const Win32::UniqueHandle remoting(harness::startProgram(
-        harness::programFolder() + L"\\" + std::wstring(folder.begin(), folder.end()) + L"\\" +
-        RemotingProtocol::kExecutableNameW));
+    const Win32::UniqueHandle remoting(harness::startProgram(harness::programFolder() + L"\\" +
+                                                             Win32::widen(folder) + L"\\" +
+                                                             RemotingProtocol::kExecutableNameW));
     const HWND window = harness::waitForWindow(RemotingProtocol::kWindowTitle, kArrivalMs);
     if (!window)
         throw std::runtime_error("the remoting program showed no window");

@@ -32,6 +32,7 @@
 #include "RemotingProtocol.h"
 #include "StandinPlayer.h"
 #include "Wait.h"
+#include "TextConversion.h"
 
 using harness::StandinPlayer;
 
@@ -173,7 +174,7 @@ public:
             for (const auto& handle : harness::processHandlesButRegistryKeys()) {
                 if (!m_handleKindsAtStart.count(handle.first))
                     grown += " " + std::to_string(handle.first) + " (" +
-                             std::string(handle.second.begin(), handle.second.end()) + ")";
+                             Win32::narrow(handle.second) + ")";
             }
             faults.push_back(grown);
         }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "RemotingProtocol.h"
+#include "TextConversion.h"
 
 namespace Remoting {
 
@@ -34,8 +35,7 @@ void Diagnostics::writeLines() {
         const std::string line = std::move(m_lines.front());
         m_lines.pop_front();
         hold.unlock();
-        // ASCII alone: the text reaches readers as ANSI.
-        const std::wstring wide(line.begin(), line.end());
+        const std::wstring wide = Win32::widen(line);
         OutputDebugStringW(wide.c_str());
         hold.lock();
     }

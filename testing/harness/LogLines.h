@@ -6,11 +6,30 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "CLogManager.h"
 #include "SourceLines.h"
 
 namespace harness {
+
+// The function names under which the sessions adapter writes its lines.
+const char kSessionsAdapterFunctions[] = "MediaPlayerAdapter::SessionsImpl::";
+
+// The messages of the records taken from `log` whose function name starts
+// with `functionPrefix`, in order; each of them must be of type Info, or the
+// test fails.
+inline std::vector<std::string> linesOf(VexloLogManager::CLogManager& log,
+                                        const std::string& functionPrefix) {
+    std::vector<std::string> lines;
+    for (const auto& record : log.takeRecords()) {
+        if (record.functionName.compare(0, functionPrefix.size(), functionPrefix) == 0) {
+            EXPECT_EQ(record.type, VexloLogManager::Info) << record.message;
+            lines.push_back(record.message);
+        }
+    }
+    return lines;
+}
 
 // A record of type Info (1) from `function` whose message starts with
 // `literal` (the part of it that the source writes as a literal), and whose

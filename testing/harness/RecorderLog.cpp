@@ -6,17 +6,11 @@
 #include <fstream>
 
 #include "Wait.h"
+#include "TextConversion.h"
 
 namespace harness {
 
 namespace {
-
-std::wstring fromUtf8(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), text.size(), nullptr, 0);
-    std::wstring wide(size, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), text.size(), &wide[0], size);
-    return wide;
-}
 
 // The value of `key=` in a start line: up to the next " key=" of the line.
 std::wstring field(const std::wstring& line, const std::wstring& key, const std::wstring& next) {
@@ -51,7 +45,7 @@ std::vector<RecorderStart> RecorderLog::starts() const {
     for (const std::string& text : lines()) {
         if (text.compare(0, 6, "start ") != 0)
             continue;
-        const std::wstring line = L" " + fromUtf8(text.substr(6));
+        const std::wstring line = L" " + Win32::widen(text.substr(6), CP_UTF8);
         RecorderStart start;
         start.exe = field(line, L"exe", L"cmdline");
         start.commandLine = field(line, L"cmdline", L"cwd");

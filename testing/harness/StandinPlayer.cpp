@@ -7,6 +7,7 @@
 #include "ProcessInformation.h"
 #include "ProgramFolder.h"
 #include "RemotingProtocol.h"
+#include "TextConversion.h"
 
 namespace harness {
 
@@ -49,10 +50,6 @@ HWND windowOfProcess(DWORD id, const wchar_t* className) {
     return search.found;
 }
 
-std::wstring wide(const std::string& text) {
-    return std::wstring(text.begin(), text.end());
-}
-
 } // namespace
 
 StandinPlayer::StandinPlayer(const std::string& state) {
@@ -63,7 +60,8 @@ StandinPlayer::StandinPlayer(const std::string& state) {
 
 StandinPlayer::StandinPlayer(const std::string& state, const std::string& session,
                              const std::string& sessionMode) {
-    start(state, L" --session \"" + wide(session) + L"\" --session-mode " + wide(sessionMode));
+    start(state, L" --session \"" + Win32::widen(session) + L"\" --session-mode " +
+                     Win32::widen(sessionMode));
 }
 
 void StandinPlayer::start(const std::string& state, const std::wstring& options) {
@@ -80,7 +78,7 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
     std::wstring commandLine =
         L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
     if (state != "playing")
-        commandLine += L" --" + wide(state);
+        commandLine += L" --" + Win32::widen(state);
     commandLine += options;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;

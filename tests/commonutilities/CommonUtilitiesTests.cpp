@@ -16,19 +16,13 @@
 #include "ProcessInformation.h"
 #include "ProgramFolder.h"
 #include "TemporaryFile.h"
+#include "TextConversion.h"
 
 using namespace harness;
 
 namespace {
 
 const wchar_t kPrinter[] = L"print_executable_path.exe";
-
-std::string ansiOf(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string ansi(size > 0 ? size - 1 : 0, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], size, nullptr, nullptr);
-    return ansi;
-}
 
 // `path` in the form that file functions accept beyond MAX_PATH.
 std::wstring extended(const std::wstring& path) {
@@ -113,7 +107,7 @@ class ExecutablePathOf : public testing::TestWithParam<FolderCase> {};
 TEST_P(ExecutablePathOf, AHostInTheFolderIsThatFolderExactly) {
     PrinterCopy copy(GetParam().levels);
     ASSERT_TRUE(copy.copied()) << "error " << GetLastError();
-    EXPECT_EQ(printedBy(copy), ansiOf(copy.folder()));
+    EXPECT_EQ(printedBy(copy), Win32::narrow(copy.folder()));
 }
 
 // One folder below this program's, named so that the printer copy's full

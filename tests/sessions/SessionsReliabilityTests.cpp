@@ -23,6 +23,8 @@
 #include "StandinPlayer.h"
 #include "Wait.h"
 #include "Waiting.h"
+#include "Apartment.h"
+#include "LogLines.h"
 
 using harness::StandinPlayer;
 using testing::ElementsAre;
@@ -39,12 +41,7 @@ protected:
     void TearDown() override { s_manager->playMedia(0); }
 
     std::vector<std::string> adapterLines() {
-        std::vector<std::string> lines;
-        for (const auto& record : s_log->takeRecords()) {
-            if (record.functionName.compare(0, 34, "MediaPlayerAdapter::SessionsImpl::") == 0)
-                lines.push_back(record.message);
-        }
-        return lines;
+        return harness::linesOf(*s_log, harness::kSessionsAdapterFunctions);
     }
 
     ProviderRecord m_provider;
@@ -95,13 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Media session Laggard.exe did not pause: timed out"}),
     [](const testing::TestParamInfo<LaggardCase>& info) { return info.param.name; });
 
-// The calling thread's apartment, or -1 for none.
-int apartment() {
-    APTTYPE type;
-    APTTYPEQUALIFIER qualifier;
-    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) ? int(type) : -1;
-}
-
 struct CallerCase {
     const char* name;
     bool initialise;
@@ -118,12 +108,12 @@ TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
     std::thread caller([&] {
         if (GetParam().initialise)
             CoInitializeEx(nullptr, GetParam().model);
-        before = apartment();
+        before = standins::apartmentType();
         s_manager->pauseMedia(0);
-        afterPause = apartment();
+        afterPause = standins::apartmentType();
         during = music.operate(Standin::kReadState);
         s_manager->playMedia(0);
-        afterPlay = apartment();
+        afterPlay = standins::apartmentType();
         if (GetParam().initialise)
             CoUninitialize();
     });

@@ -17,6 +17,7 @@
 #include "ManagerSuite.h"
 #include "ProviderRecord.h"
 #include "StandinPlayer.h"
+#include "LogLines.h"
 
 using harness::StandinPlayer;
 using testing::ElementsAreArray;
@@ -62,14 +63,7 @@ protected:
     }
 
     std::vector<std::string> adapterLines() {
-        std::vector<std::string> lines;
-        for (const auto& record : s_log->takeRecords()) {
-            if (record.functionName.compare(0, 34, "MediaPlayerAdapter::SessionsImpl::") == 0) {
-                EXPECT_EQ(record.type, VexloLogManager::Info);
-                lines.push_back(record.message);
-            }
-        }
-        return lines;
+        return harness::linesOf(*s_log, harness::kSessionsAdapterFunctions);
     }
 
     void expectEveryObjectReleased() {

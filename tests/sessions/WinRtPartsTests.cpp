@@ -13,15 +13,9 @@
 #include "Combase.h"
 #include "WinRtAbi.h"
 #include "Waiting.h"
+#include "Apartment.h"
 
 namespace {
-
-// The calling thread's apartment, or -1 for none.
-int apartment() {
-    APTTYPE type;
-    APTTYPEQUALIFIER qualifier;
-    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) ? int(type) : -1;
-}
 
 struct ApartmentCase {
     const char* name;
@@ -38,12 +32,12 @@ TEST_P(WinRtApartmentOf, ACallersThreadHasOneInsideAndIsLeftAsItWas) {
     std::thread caller([&] {
         if (GetParam().initialise)
             CoInitializeEx(nullptr, GetParam().model);
-        before = apartment();
+        before = standins::apartmentType();
         {
             const Sessions::WinRtApartment guard(combase);
-            inside = apartment();
+            inside = standins::apartmentType();
         }
-        after = apartment();
+        after = standins::apartmentType();
         if (GetParam().initialise)
             CoUninitialize();
     });

@@ -3,22 +3,14 @@
 #include "Combase.h"
 #include "HostIdentity.h"
 #include "SessionList.h"
+#include "TextConversion.h"
 
 namespace MediaPlayerAdapter {
 
 namespace {
 
-// Session ids for the log, in the ANSI code page the log manager writes.
-std::string narrow(const std::wstring& text) {
-    if (text.empty())
-        return std::string();
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string result(size, '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), int(text.size()), &result[0], size, nullptr,
-                        nullptr);
-    return result;
-}
+// Session ids go to the log in the ANSI code page the log manager writes.
+using Win32::narrow;
 
 bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
     return !a.empty() && CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()),

@@ -12,6 +12,7 @@
 #include "RemotingProtocol.h"
 #include "SystemCalls.h"
 #include "UniqueHandle.h"
+#include "TextConversion.h"
 
 namespace MediaPlayerAdapter {
 
@@ -39,14 +40,6 @@ std::vector<DWORD> runningProcessIds() {
         }
         ids.resize(ids.size() * 2);
     }
-}
-
-// The 8-bit path as CCommonUtilities gives it, in the ANSI code page.
-std::wstring widen(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), nullptr, 0);
-    std::wstring wide(length, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), text.size(), &wide[0], length);
-    return wide;
 }
 
 } // namespace
@@ -83,7 +76,7 @@ std::string WMPImpl::getRemotingProcessPath(int isExternal) {
 bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
     m_remotingWindow = nullptr;
     if (!isRemotingProcessRunning()) {
-        const std::wstring path = widen(getRemotingProcessPath(isExternal));
+        const std::wstring path = Win32::widen(getRemotingProcessPath(isExternal));
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;

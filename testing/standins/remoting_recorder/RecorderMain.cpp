@@ -17,6 +17,7 @@
 #include "MessageWindow.h"
 #include "RemotingProtocol.h"
 #include "UniqueHandle.h"
+#include "TextConversion.h"
 
 namespace {
 
@@ -30,11 +31,7 @@ void record(const std::wstring& line) {
     const std::wstring file = environment(L"VEXLO_RECORDER_FILE");
     if (file.empty())
         return;
-    const std::wstring text = line + L"\n";
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), nullptr, 0, nullptr, nullptr);
-    std::string utf8(size, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), text.size(), &utf8[0], size, nullptr, nullptr);
+    const std::string utf8 = Win32::narrow(line + L"\n", CP_UTF8);
     const Win32::UniqueFileHandle out(CreateFileW(file.c_str(), FILE_APPEND_DATA,
                                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -15,6 +15,8 @@
 #include "Record.h"
 #include "StandinWindow.h"
 #include "StandinProtocol.h"
+#include "TextConversion.h"
+#include "Apartment.h"
 
 namespace StandinSessions {
 
@@ -215,10 +217,6 @@ int32_t playbackStatusOf(HWND window) {
     }
 }
 
-std::string narrow(const std::wstring& text) {
-    return std::string(text.begin(), text.end());
-}
-
 class Session final : public NoTypeInformation<ISession>, public Counted {
 public:
     Session(HWND window, std::wstring id) : Counted("session"), m_window(window), m_id(id) {}
@@ -249,8 +247,8 @@ private:
     HRESULT tryCommand(bool pause, IAsyncOperation<boolean>** result) {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
-        record("session " + narrow(m_id) + (pause ? " pause" : " play") + " apartment " +
-               std::to_string(apartmentType()));
+        record("session " + Win32::narrow(m_id, CP_UTF8) + (pause ? " pause" : " play") +
+               " apartment " + std::to_string(standins::apartmentType()));
         auto* operation = new AsyncOperation<boolean>(kIidAsyncBool);
         const HWND window = m_window;
         completeElsewhere(operation, [window, pause](AsyncOperation<boolean>& done) {
@@ -372,7 +370,7 @@ public:
     HRESULT STDMETHODCALLTYPE RequestAsync(IAsyncOperation<IManager*>** result) override {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
-        record("RequestAsync apartment " + std::to_string(apartmentType()));
+        record("RequestAsync apartment " + std::to_string(standins::apartmentType()));
         auto* operation = new AsyncOperation<IManager*>(kIidAsyncManager);
         completeElsewhere(operation, [](AsyncOperation<IManager*>& done) {
             IManager* manager = new Manager;

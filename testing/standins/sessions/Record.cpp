@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include "StandinSettings.h"
+#include "Apartment.h"
 
 namespace StandinSessions {
 
@@ -12,14 +13,8 @@ void record(const std::string& line) {
         standins::appendLine(path, line);
 }
 
-int apartmentType() {
-    APTTYPE type;
-    APTTYPEQUALIFIER qualifier;
-    return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) ? int(type) : -1;
-}
-
 bool inApartment() {
-    return apartmentType() != -1;
+    return standins::apartmentType() != -1;
 }
 
 } // namespace StandinSessions

@@ -16,7 +16,4 @@ void record(const std::string& line);
 // WinRT caller (Wine does not check): the provider checks on every call.
 bool inApartment();
 
-// The caller's apartment as CoGetApartmentType gives it, or -1 for none.
-int apartmentType();
-
 } // namespace StandinSessions
