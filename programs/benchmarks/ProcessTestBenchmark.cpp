@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "CommandLine.h"
 #include "ProcessLoops.h"
 #include "ProcessInformation.h"
 #include "Processes.h"
@@ -27,15 +26,13 @@
 #include "TestWindow.h"
 #include "UniqueHandle.h"
 #include "WMPImplTestAccess.h"
+#include "ProgramFrame.h"
 
 using MediaPlayerAdapter::WMPImpl;
 using MediaPlayerAdapter::WMPImplTestAccess;
 using Win32::UniqueHandle;
 
 namespace {
-
-// --help: the usage, then nothing else.
-struct HelpAsked {};
 
 struct Options {
     std::vector<int> extras{10, 100, 500};
@@ -55,21 +52,19 @@ Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--help") {
-            throw HelpAsked();
-        } else if (option == "--extra") {
+        if (option == "--extra") {
             options.extras.clear();
-            const std::string list = harness::valueAfter(argc, argv, i);
+            const std::string list = programs::valueAfter(argc, argv, i);
             std::stringstream items(list + ",");
             for (std::string item; std::getline(items, item, ',');)
-                options.extras.push_back(harness::numberIn(item, option, 0, 5000));
+                options.extras.push_back(programs::numberIn(item, option, 0, 5000));
         } else if (option == "--runs") {
-            options.runs = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+            options.runs = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
         } else if (option == "--request-runs") {
             options.requestRuns =
-                harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+                programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
         } else {
-            throw harness::UsageError("unknown option " + option);
+            throw programs::UsageError("unknown option " + option);
         }
     }
     return options;
@@ -267,16 +262,6 @@ int run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(parse(argc, argv));
-    } catch (const HelpAsked&) {
-        std::printf("%s", kUsage);
-        return 0;
-    } catch (const harness::UsageError& error) {
-        std::fprintf(stderr, "process_test_benchmark: %s\n%s", error.what(), kUsage);
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "process_test_benchmark: %s\n", error.what());
-        return 1;
-    }
+    return programs::runProgram("process_test_benchmark", kUsage, argc, argv,
+                                [&] { return run(parse(argc, argv)); });
 }

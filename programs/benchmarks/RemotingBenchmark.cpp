@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "CommandLine.h"
 #include "Processes.h"
 #include "ProgramFolder.h"
 #include "RemotingProtocol.h"
@@ -21,6 +20,7 @@
 #include "UniqueHandle.h"
 #include "Wait.h"
 #include "TextConversion.h"
+#include "ProgramFrame.h"
 
 namespace {
 
@@ -68,32 +68,26 @@ void measure(const char* path, const wchar_t* mode, int runs) {
 
 } // namespace
 
+// The stand-in control's settings of the runs, removed however the benchmark ends.
+struct SettingsRemoval {
+    ~SettingsRemoval() { RegDeleteTreeW(HKEY_CURRENT_USER, kSettings); }
+};
+
 int main(int argc, char** argv) {
-    try {
+    return programs::runProgram("remoting_benchmark", kUsage, argc, argv, [&] {
         int runs = 25;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
-            if (option == "--help") {
-                std::printf("%s", kUsage);
-                return 0;
-            }
             if (option != "--runs")
-                throw harness::UsageError("unknown option " + option);
-            runs = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+                throw programs::UsageError("unknown option " + option);
+            runs = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
         }
+        const SettingsRemoval removal;
         std::printf("From a request posted to the remoting program to the player's command, ms\n"
                     "(median of %d runs, 10th-90th percentile in brackets)\n\n",
                     runs);
         measure("remote control (stand-in)", L"remote", runs);
         measure("media keys (control absent)", L"absent", runs);
-        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
         return 0;
-    } catch (const harness::UsageError& error) {
-        std::fprintf(stderr, "remoting_benchmark: %s\n%s", error.what(), kUsage);
-        return 2;
-    } catch (const std::exception& error) {
-        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
-        std::fprintf(stderr, "remoting_benchmark: %s\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -17,11 +17,11 @@
 #include "CLogManager.h"
 #include "ComPtr.h"
 #include "Combase.h"
-#include "CommandLine.h"
 #include "SessionsImpl.h"
 #include "StandinPlayer.h"
 #include "Stopwatch.h"
 #include "WinRtAbi.h"
+#include "ProgramFrame.h"
 
 namespace {
 
@@ -178,21 +178,17 @@ void measureWithoutProvider(int runs, Verdict& verdict) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
+    return programs::runProgram("sessions_benchmark", kUsage, argc, argv, [&] {
         int runs = 15;
         bool noProvider = false;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
-            if (option == "--help") {
-                std::printf("%s", kUsage);
-                return 0;
-            }
             if (option == "--no-provider")
                 noProvider = true;
             else if (option == "--runs")
-                runs = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 1000);
+                runs = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
             else
-                throw harness::UsageError("unknown option " + option);
+                throw programs::UsageError("unknown option " + option);
         }
         Verdict verdict;
         noProvider ? measureWithoutProvider(runs, verdict) : measureWithProvider(runs, verdict);
@@ -202,11 +198,5 @@ int main(int argc, char** argv) {
             return 3;
         }
         return 0;
-    } catch (const harness::UsageError& error) {
-        std::fprintf(stderr, "sessions_benchmark: %s\n%s", error.what(), kUsage);
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "sessions_benchmark: %s\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -26,13 +26,13 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "CommandLine.h"
 #include "ProcessCounters.h"
 #include "Processes.h"
 #include "RemotingProtocol.h"
 #include "StandinPlayer.h"
 #include "Wait.h"
 #include "TextConversion.h"
+#include "ProgramFrame.h"
 
 using harness::StandinPlayer;
 
@@ -368,17 +368,13 @@ const char kUsage[] = "usage: soak.exe [--seconds N] [--help]\n"
                       "  --seconds N  length of the run, 1 to 86400 (default 180)\n";
 
 int main(int argc, char** argv) {
-    try {
+    return programs::runProgram("soak", kUsage, argc, argv, [&] {
         DWORD seconds = 180;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
-            if (option == "--help") {
-                std::printf("%s", kUsage);
-                return 0;
-            }
             if (option != "--seconds")
-                throw harness::UsageError("unknown option " + option);
-            seconds = harness::numberIn(harness::valueAfter(argc, argv, i), option, 1, 86400);
+                throw programs::UsageError("unknown option " + option);
+            seconds = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 86400);
         }
         harness::endProcessesNamed(kRemoting);
         std::printf("soak: %lu s of calls with faults, a progress line every %lu s\n\n", seconds,
@@ -386,11 +382,5 @@ int main(int argc, char** argv) {
         Soak soak;
         soak.run(seconds);
         return soak.report();
-    } catch (const harness::UsageError& error) {
-        std::fprintf(stderr, "soak: %s\n%s", error.what(), kUsage);
-        return 2;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "soak: %s\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -33,9 +33,9 @@ void PlayerRequests::pause() {
     const RemotePlayer remote(m_host);
     if (remote.failure() != S_OK)
         return pauseByKey(player, remote.failure());
-    const long state = remote.playState();
+    const WMPPlayState state = remote.playState();
     const std::string found = std::string("pause: player ") + playStateName(state);
-    if (state == kPaused && m_paused != Paused::Nothing && m_pausedPlayer == player) {
+    if (state == wmppsPaused && m_paused != Paused::Nothing && m_pausedPlayer == player) {
         // Another host's first pause, or the library restarted mid-call: the
         // pause is still ours to resume.
         m_note(found + ", paused by this program before, still to resume");
@@ -81,9 +81,9 @@ void PlayerRequests::resumeByControl() {
     if (remote.failure() != S_OK)
         return m_note("play: remote control unavailable (" + why(remote.failure()) +
                       "), left alone");
-    const long state = remote.playState();
+    const WMPPlayState state = remote.playState();
     const std::string found = std::string("play: player ") + playStateName(state);
-    if (state != kPaused)
+    if (state != wmppsPaused)
         return m_note(found + " meanwhile, left alone");
     if (!remote.isAvailable(L"play"))
         return m_note(found + ", play not available, left alone");

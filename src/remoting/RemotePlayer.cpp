@@ -4,27 +4,28 @@
 
 namespace Remoting {
 
-bool isPlayingOrAboutTo(long state) {
+bool isPlayingOrAboutTo(WMPPlayState state) {
     switch (state) {
-    case kPlaying:
-    case kScanForward:
-    case kScanReverse:
-    case kBuffering:
-    case kWaiting:
-    case kTransitioning:
-    case kReconnecting:
+    case wmppsPlaying:
+    case wmppsScanForward:
+    case wmppsScanReverse:
+    case wmppsBuffering:
+    case wmppsWaiting:
+    case wmppsTransitioning:
+    case wmppsReconnecting:
         return true;
     default:
         return false;
     }
 }
 
-const char* playStateName(long state) {
-    static const char* const names[] = {
+const char* playStateName(WMPPlayState state) {
+    // By the enumeration's values, wmppsUndefined to wmppsReconnecting.
+    static const char* const names[wmppsLast] = {
         "undefined",     "stopped",     "paused",  "playing", "scanning forward",
         "scanning back", "buffering",   "waiting", "ended",   "transitioning",
         "ready",         "reconnecting"};
-    return state >= 0 && state < long(sizeof names / sizeof names[0]) ? names[state] : "unknown";
+    return state >= wmppsUndefined && state < wmppsLast ? names[state] : "unknown";
 }
 
 RemotePlayer::RemotePlayer(HWND host) : m_site(new ControlSite(host)) {

@@ -17,32 +17,16 @@ namespace Remoting {
 
 using Win32::ComPtr;
 
-// WMPPlayState values, as the control reports them.
-enum PlayState : long {
-    kUndefined = 0,
-    kStopped = 1,
-    kPaused = 2,
-    kPlaying = 3,
-    kScanForward = 4,
-    kScanReverse = 5,
-    kBuffering = 6,
-    kWaiting = 7,
-    kMediaEnded = 8,
-    kTransitioning = 9,
-    kReady = 10,
-    kReconnecting = 11,
-};
-
 // Whether a pause now stops sound that is playing or about to play:
 // Buffering, Waiting and Reconnecting are playback held up by its source,
 // which goes on by itself once the data arrives; Transitioning is the player
 // moving to the next item while it plays; the scan states are playback at
 // another speed. Stopped, Paused, MediaEnded, Ready and Undefined make no
 // sound and would not start any by themselves, so a call leaves them alone.
-bool isPlayingOrAboutTo(long state);
+bool isPlayingOrAboutTo(WMPPlayState state);
 
 // The state's name for the program's diagnostics.
-const char* playStateName(long state);
+const char* playStateName(WMPPlayState state);
 
 class RemotePlayer {
 public:
@@ -56,7 +40,7 @@ public:
     // S_OK when the control runs in remote mode and the state was read;
     // S_FALSE when it runs, but not in remote mode; else the failing HRESULT.
     HRESULT failure() const { return m_failure; }
-    long playState() const { return m_playState; }
+    WMPPlayState playState() const { return m_playState; }
 
     // Whether the control offers the command ("pause", "play") now.
     bool isAvailable(const wchar_t* command) const;
@@ -71,7 +55,7 @@ private:
     ControlSite* m_site = nullptr;
     bool m_active = false;
     HRESULT m_failure = E_UNEXPECTED;
-    long m_playState = kUndefined;
+    WMPPlayState m_playState = wmppsUndefined;
 };
 
 } // namespace Remoting

@@ -1,0 +1,70 @@
+#include "DemoOptions.h"
+
+#include "CommandLine.h"
+
+namespace demo {
+
+const char kUsage[] =
+    "usage: call_demo.exe [--player STATE] [--sessions STATES] [--external] [--calls N]\n"
+    "                     [--call-seconds S] [--help]\n"
+    "  --player STATE    the stand-in Windows Media Player at the start: playing (default),\n"
+    "                    paused or stopped\n"
+    "  --sessions STATES the stand-in media sessions (music apps) at the start, one state\n"
+    "                    each, separated by commas (default playing; none for no session;\n"
+    "                    at most 10)\n"
+    "  --external        start the remoting program from \"External\"\n"
+    "                    (isExternal 1) instead of \"Media Interface\"\n"
+    "  --calls N         calls one after another, 1 to 1000 (default 1)\n"
+    "  --call-seconds S  length of each call, 1 to 1000 (default 3)\n";
+
+namespace {
+
+std::string playerState(const std::string& state, const std::string& option) {
+    if (state != "playing" && state != "paused" && state != "stopped")
+        throw programs::UsageError(option + " takes playing, paused or stopped, not '" + state +
+                                   "'");
+    return state;
+}
+
+std::vector<std::string> sessionStates(const std::string& list) {
+    std::vector<std::string> states;
+    if (list == "none")
+        return states;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        states.push_back(playerState(list.substr(start, comma - start), "--sessions"));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (states.size() > 10)
+        throw programs::UsageError("--sessions takes at most 10 states");
+    return states;
+}
+
+} // namespace
+
+Options parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--player")
+            options.player = playerState(programs::valueAfter(argc, argv, i), option);
+        else if (option == "--sessions")
+            options.sessions = sessionStates(programs::valueAfter(argc, argv, i));
+        else if (option == "--external")
+            options.isExternal = 1;
+        else if (option == "--calls")
+            options.calls =
+                programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+        else if (option == "--call-seconds")
+            options.callSeconds =
+                programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+        else
+            throw programs::UsageError("unknown option " + option);
+    }
+    return options;
+}
+
+} // namespace demo

@@ -1,0 +1,28 @@
+#pragma once
+
+// The demonstration's verdict: what each call's promise asks of each player,
+// and the closing report.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "DemoOptions.h"
+
+namespace demo {
+
+// A stand-in's state as the timeline names it.
+const char* stateName(LRESULT state);
+
+// What one call's promise asks of the player: the commands it received at
+// the pause and at the resume, and its state during and after the call.
+void judgeCall(const std::string& name, const std::string& initial,
+               const std::vector<std::string>& atPause, LRESULT during,
+               const std::vector<std::string>& atResume, LRESULT after,
+               std::vector<std::string>& faults);
+
+// Prints the faults (exit 1) or that the promise was kept (exit 0).
+int reportVerdict(const Options& options, const std::vector<std::string>& faults);
+
+} // namespace demo
