@@ -44,9 +44,9 @@ run=("$root/tools/wine-run.sh" "$prefix" "$build/bin/$program" "$@")
 for standin in "${standins[@]}"; do
   case $standin in
   --standin-control)
-    run=(bash "$root/tools/standin-control.sh" run "$prefix" "$build/bin/VexloStandinControl.dll" "${run[@]}") ;;
+    run=(bash "$root/tools/standins.sh" run "$prefix" "$build/bin/VexloStandinControl.dll" "${run[@]}") ;;
   --standin-sessions)
-    run=(bash "$root/tools/standin-control.sh" run-sessions "$prefix" "$build/bin/VexloStandinSessions.dll" "${run[@]}") ;;
+    run=(bash "$root/tools/standins.sh" run-sessions "$prefix" "$build/bin/VexloStandinSessions.dll" "${run[@]}") ;;
   esac
 done
 # In the background, so that a signal is handled at once rather than when

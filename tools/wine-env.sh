@@ -11,21 +11,38 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 
-# The pid of the wineserver serving $WINEPREFIX, or nothing. Wine names a
-# server's folder after the prefix's device and inode, under the run folder
-# (/run/user/UID/wine) where there is one, else under the folder that the
-# prefix's "wineserver" file names in the temporary folder (Debian's Wine);
-# the server runs in that folder.
-vexlo_server_pid() {
-  local root id dir pid
+# The folder of the wineserver serving $WINEPREFIX: Wine names it after the
+# prefix's device and inode, under the run folder (/run/user/UID/wine) where
+# there is one, else under the folder that the prefix's "wineserver" file
+# names in the temporary folder (Debian's Wine). The server runs in it.
+vexlo_server_dir() {
+  local root id
   if [ -d "/run/user/$(id -u)" ]; then
     root=/run/user/$(id -u)/wine
   else
     id=$(cat "$WINEPREFIX/wineserver" 2>/dev/null) || return 0
     root=${TMPDIR:-/tmp}/$id
   fi
-  dir=$root/server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")
+  echo "$root/server-$(stat -c %D "$WINEPREFIX")-$(printf %x "$(stat -c %i "$WINEPREFIX")")"
+}
+
+# Whether process $1 is a wineserver serving $WINEPREFIX.
+vexlo_serves() {
+  [ -n "$1" ] && [ "$(readlink "/proc/$1/cwd" 2>/dev/null)" = "$(vexlo_server_dir)" ] &&
+    case $(cat "/proc/$1/comm" 2>/dev/null) in wineserver*) true ;; *) false ;; esac
+}
+
+# The pid of the wineserver serving $WINEPREFIX, or nothing. A client that
+# finds the server busy may start a second one for a moment, which exits on
+# finding the first: the longest-running one is the server.
+vexlo_server_pid() {
+  local pid best= best_start= start
   for pid in $(pgrep '^wineserver'); do
-    [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$dir" ] && { echo "$pid"; return 0; }
+    vexlo_serves "$pid" || continue
+    start=$(awk '{print $22}' "/proc/$pid/stat" 2>/dev/null) || continue
+    if [ -z "$best" ] || [ "$start" -lt "$best_start" ]; then
+      best=$pid best_start=$start
+    fi
   done
+  echo "$best"
 }

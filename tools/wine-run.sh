@@ -17,13 +17,28 @@ served=$(cat "$WINEPREFIX/.vexlo-server" 2>/dev/null || true)
 bound=${VEXLO_TEST_BOUND_SECONDS:-}
 [ -z "$served" ] && [ -z "$bound" ] && exec wine "$@"
 
+# Whether the kept server still serves the prefix, asked three times: a
+# look at /proc can miss once while the server is busy stopping a process.
+still_served() {
+  local _
+  for _ in 1 2 3; do
+    vexlo_serves "$served" && return 0
+    sleep 0.1
+  done
+  return 1
+}
 server_gone() {
+  local pid servers=
+  for pid in $(pgrep '^wineserver'); do
+    vexlo_serves "$pid" && servers+=" $pid"
+  done
   echo "wine-run.sh: the wineserver that 'wine-prefix.sh start' keeps for $WINEPREFIX" \
-       "(pid $served) $1; $(basename "$program_path"): not trusted" >&2
+       "(pid $served) $1 (serving it now:${servers:- none});" \
+       "$(basename "$program_path"): not trusted" >&2
   exit 125
 }
 program_path=$1
-[ -z "$served" ] || [ "$(vexlo_server_pid)" = "$served" ] || server_gone "is gone"
+[ -z "$served" ] || still_served || server_gone "is gone"
 
 # One line per process of the prefix: pid, state and command.
 prefix_processes() {
@@ -72,5 +87,5 @@ if [ -n "$watcher" ]; then
   kill -TERM "$watcher" 2>/dev/null
   wait "$watcher" 2>/dev/null || status=124
 fi
-[ -z "$served" ] || [ "$(vexlo_server_pid)" = "$served" ] || server_gone "ended while it ran"
+[ -z "$served" ] || still_served || server_gone "ended while it ran"
 exit "$status"

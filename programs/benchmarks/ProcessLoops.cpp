@@ -12,7 +12,7 @@
 #include "UniqueHandle.h"
 
 namespace {
-const wchar_t* const kName = RemotingProtocol::kExecutableNameW;
+const wchar_t* const kName = vexlo::protocol::kExecutableNameW;
 
 std::vector<DWORD> processIds() {
     std::vector<DWORD> ids(8192);
@@ -30,7 +30,7 @@ bool bareModuleNameLoop(size_t& listed) {
         if (id == 0)
             continue;
         wchar_t name[MAX_PATH + 1] = L"<unknown>";
-        const Win32::UniqueHandle process(
+        const vexlo::win::UniqueHandle process(
             OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
         if (process) {
             HMODULE module;
@@ -45,7 +45,7 @@ bool bareModuleNameLoop(size_t& listed) {
 }
 
 bool toolhelpSnapshotLoop(size_t& listed) {
-    const Win32::UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    const vexlo::win::UniqueFileHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
     listed = 0;
     if (!snapshot)
         return false;
@@ -64,7 +64,7 @@ bool imageNameLoop(size_t& listed) {
     const std::vector<DWORD> ids = processIds();
     listed = ids.size();
     for (const DWORD id : ids) {
-        const Win32::UniqueHandle process(
+        const vexlo::win::UniqueHandle process(
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
         if (!process)
             continue;

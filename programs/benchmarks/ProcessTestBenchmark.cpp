@@ -30,7 +30,7 @@
 
 using MediaPlayerAdapter::WMPImpl;
 using MediaPlayerAdapter::WMPImplTestAccess;
-using Win32::UniqueHandle;
+using vexlo::win::UniqueHandle;
 
 namespace {
 
@@ -54,17 +54,18 @@ Options parse(int argc, char** argv) {
         const std::string option = argv[i];
         if (option == "--extra") {
             options.extras.clear();
-            const std::string list = programs::valueAfter(argc, argv, i);
+            const std::string list = vexlo::programs::valueAfter(argc, argv, i);
             std::stringstream items(list + ",");
             for (std::string item; std::getline(items, item, ',');)
-                options.extras.push_back(programs::numberIn(item, option, 0, 5000));
+                options.extras.push_back(vexlo::programs::numberIn(item, option, 0, 5000));
         } else if (option == "--runs") {
-            options.runs = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+            options.runs = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i),
+                                                     option, 1, 1000);
         } else if (option == "--request-runs") {
-            options.requestRuns =
-                programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+            options.requestRuns = vexlo::programs::numberIn(
+                vexlo::programs::valueAfter(argc, argv, i), option, 1, 1000);
         } else {
-            throw programs::UsageError("unknown option " + option);
+            throw vexlo::programs::UsageError("unknown option " + option);
         }
     }
     return options;
@@ -84,12 +85,12 @@ public:
 
     // Starts processes until `total` run, each up before this returns.
     void growTo(size_t total) {
-        const std::wstring program = harness::programFolder() + L"\\vexlo_idle.exe";
+        const std::wstring program = vexlo::harness::programFolder() + L"\\vexlo_idle.exe";
         while (m_processes.size() < total) {
             std::wstring commandLine = L"vexlo_idle.exe " + m_name;
             STARTUPINFOW startup = {};
             startup.cb = sizeof startup;
-            Win32::ProcessInformation started;
+            vexlo::win::ProcessInformation started;
             if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0,
                                 nullptr, nullptr, &startup, started.receive()))
                 throw std::runtime_error("cannot start vexlo_idle.exe (error " +
@@ -161,11 +162,11 @@ void printProcessTests(const std::vector<Row>& rows, int runs, Verdict& verdict)
 }
 
 void measureRequests(const Options& options, Verdict& verdict) {
-    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
     auto log = VexloLogManager::CLogManager::inMemory();
     WMPImpl* adapter = WMPImpl::getInstance(log);
-    harness::TestWindow player(RemotingProtocol::kPlayerWindowClass,
-                               RemotingProtocol::kPlayerWindowTitle);
+    vexlo::harness::TestWindow player(vexlo::protocol::kPlayerWindowClass,
+                                      vexlo::protocol::kPlayerWindowTitle);
     if (!WMPImplTestAccess::connect(*adapter, 0)) // starts the remoting program
         throw std::runtime_error("the remoting program did not show its window");
 
@@ -180,7 +181,7 @@ void measureRequests(const Options& options, Verdict& verdict) {
         sleeps.push_back(timeMs([] { Sleep(50); }));
         attempts.push_back(timeMs([&] { WMPImplTestAccess::connect(*adapter, 0); }));
         rests.push_back(attempts.back() - sleeps.back() - processTests.back());
-        lookUps.push_back(timeMs([] { FindWindowW(nullptr, RemotingProtocol::kWindowTitle); }));
+        lookUps.push_back(timeMs([] { FindWindowW(nullptr, vexlo::protocol::kWindowTitle); }));
     }
     const Figure processTest = figureOf(processTests), rest = figureOf(rests);
     size_t listed = 0;
@@ -214,7 +215,7 @@ void measureRequests(const Options& options, Verdict& verdict) {
                 show(resume).c_str(), 800 + 2 * processTest.median);
 
     delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(adapter);
-    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
 }
 
 Row measureRow(int runs) {
@@ -236,7 +237,7 @@ Row measureRow(int runs) {
 }
 
 int run(const Options& options) {
-    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
     Verdict verdict;
     std::vector<Row> rows;
     {
@@ -262,6 +263,6 @@ int run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return programs::runProgram("process_test_benchmark", kUsage, argc, argv,
-                                [&] { return run(parse(argc, argv)); });
+    return vexlo::programs::runProgram("process_test_benchmark", kUsage, argc, argv,
+                                       [&] { return run(parse(argc, argv)); });
 }

@@ -21,66 +21,67 @@
 #include "Wait.h"
 #include "TextConversion.h"
 #include "ProgramFrame.h"
+#include "StandinProtocol.h"
 
 namespace {
 
 const char kUsage[] = "usage: remoting_benchmark.exe [--runs N] [--help]\n"
                       "  --runs N  requests of each kind on each path, 1 to 1000 (default 25)\n";
-const wchar_t kSettings[] = L"Software\\Vexlo\\StandinControl";
 const DWORD kArrivalMs = 10000;
 
 void setMode(const std::wstring& mode) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, L"Mode", REG_SZ, mode.c_str(),
-                    DWORD((mode.size() + 1) * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"Mode", REG_SZ,
+                    mode.c_str(), DWORD((mode.size() + 1) * sizeof(wchar_t)));
 }
 
 // Milliseconds from posting `request` to the remoting window until the
 // player has received its command.
-double timeToCommand(HWND remoting, harness::StandinPlayer& player, UINT request) {
+double timeToCommand(HWND remoting, vexlo::harness::StandinPlayer& player, UINT request) {
     const double start = nowMs();
     PostMessageW(remoting, request, 0, 0);
-    if (!harness::waitUntil([&] { return !player.newEvents().empty(); }, kArrivalMs, 1))
+    if (!vexlo::harness::waitUntil([&] { return !player.newEvents().empty(); }, kArrivalMs, 1))
         throw std::runtime_error("the player received no command within 10 s");
     return nowMs() - start;
 }
 
 void measure(const char* path, const wchar_t* mode, int runs) {
-    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
     setMode(mode);
-    harness::StandinPlayer player;
+    vexlo::harness::StandinPlayer player;
     player.newEvents(); // its "ready" line
-    const std::string folder = RemotingProtocol::kMediaInterfaceFolder;
-    const Win32::UniqueHandle remoting(harness::startProgram(harness::programFolder() + L"\\" +
-                                                             Win32::widen(folder) + L"\\" +
-                                                             RemotingProtocol::kExecutableNameW));
-    const HWND window = harness::waitForWindow(RemotingProtocol::kWindowTitle, kArrivalMs);
+    const std::string folder = vexlo::protocol::kMediaInterfaceFolder;
+    const vexlo::win::UniqueHandle remoting(vexlo::harness::startProgram(
+        vexlo::harness::programFolder() + L"\\" + vexlo::win::widen(folder) + L"\\" +
+        vexlo::protocol::kExecutableNameW));
+    const HWND window = vexlo::harness::waitForWindow(vexlo::protocol::kWindowTitle, kArrivalMs);
     if (!window)
         throw std::runtime_error("the remoting program showed no window");
     std::vector<double> pauses, plays;
     for (int run = 0; run < runs; ++run) {
-        pauses.push_back(timeToCommand(window, player, RemotingProtocol::kPauseRequest));
-        plays.push_back(timeToCommand(window, player, RemotingProtocol::kPlayRequest));
+        pauses.push_back(timeToCommand(window, player, vexlo::protocol::kPauseRequest));
+        plays.push_back(timeToCommand(window, player, vexlo::protocol::kPlayRequest));
     }
     std::printf("  %-34s pause %-26s play %s\n", path, show(figureOf(pauses)).c_str(),
                 show(figureOf(plays)).c_str());
-    harness::endProcessesNamed(RemotingProtocol::kExecutableNameW);
+    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
 }
 
 } // namespace
 
 // The stand-in control's settings of the runs, removed however the benchmark ends.
 struct SettingsRemoval {
-    ~SettingsRemoval() { RegDeleteTreeW(HKEY_CURRENT_USER, kSettings); }
+    ~SettingsRemoval() { RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings); }
 };
 
 int main(int argc, char** argv) {
-    return programs::runProgram("remoting_benchmark", kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("remoting_benchmark", kUsage, argc, argv, [&] {
         int runs = 25;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
             if (option != "--runs")
-                throw programs::UsageError("unknown option " + option);
-            runs = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+                throw vexlo::programs::UsageError("unknown option " + option);
+            runs = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i), option, 1,
+                                             1000);
         }
         const SettingsRemoval removal;
         std::printf("From a request posted to the remoting program to the player's command, ms\n"

@@ -25,8 +25,8 @@
 
 namespace {
 
-using namespace Sessions;
-using Win32::ComPtr;
+using namespace vexlo::sessions;
+using vexlo::win::ComPtr;
 
 const char kUsage[] = "usage: sessions_benchmark.exe [--runs N] [--no-provider] [--help]\n"
                       "  --runs N       runs per figure, 1 to 1000 (default 15)\n"
@@ -124,10 +124,10 @@ void measureWithProvider(int runs, Verdict& verdict) {
                 "looks for sessions first)\n\n",
                 runs, kRatioTarget);
     std::printf("  sessions  request  adapter                   bare loop                 ratio\n");
-    std::vector<std::unique_ptr<harness::StandinPlayer>> sessions;
+    std::vector<std::unique_ptr<vexlo::harness::StandinPlayer>> sessions;
     for (const size_t count : {size_t(0), size_t(1), size_t(10)}) {
         while (sessions.size() < count)
-            sessions.push_back(std::make_unique<harness::StandinPlayer>(
+            sessions.push_back(std::make_unique<vexlo::harness::StandinPlayer>(
                 "playing", "MusicApp" + std::to_string(sessions.size() + 1) + ".exe"));
         std::vector<double> times[4], ratios[2]; // adapter pause, resume; bare pause, resume
         for (int run = 0; run < runs; ++run) {
@@ -178,7 +178,7 @@ void measureWithoutProvider(int runs, Verdict& verdict) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return programs::runProgram("sessions_benchmark", kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("sessions_benchmark", kUsage, argc, argv, [&] {
         int runs = 15;
         bool noProvider = false;
         for (int i = 1; i < argc; ++i) {
@@ -186,9 +186,10 @@ int main(int argc, char** argv) {
             if (option == "--no-provider")
                 noProvider = true;
             else if (option == "--runs")
-                runs = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+                runs = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i), option,
+                                                 1, 1000);
             else
-                throw programs::UsageError("unknown option " + option);
+                throw vexlo::programs::UsageError("unknown option " + option);
         }
         Verdict verdict;
         noProvider ? measureWithoutProvider(runs, verdict) : measureWithProvider(runs, verdict);

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-namespace programs {
+namespace vexlo::programs {
 
 std::string valueAfter(int argc, char** argv, int& i) {
     if (i + 1 >= argc)
@@ -28,4 +28,4 @@ long numberIn(const std::string& text, const std::string& option, long lowest, l
     return static_cast<long>(value);
 }
 
-} // namespace programs
+} // namespace vexlo::programs

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace programs {
+namespace vexlo::programs {
 
 // A command line the program cannot run with: its main prints what, then the
 // usage, and exits 2.
@@ -22,4 +22,4 @@ std::string valueAfter(int argc, char** argv, int& i);
 // `text` as a whole number from `lowest` to `highest`, nothing else around it.
 long numberIn(const std::string& text, const std::string& option, long lowest, long highest);
 
-} // namespace programs
+} // namespace vexlo::programs

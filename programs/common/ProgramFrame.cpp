@@ -4,7 +4,7 @@
 #include <cstring>
 #include <exception>
 
-namespace programs {
+namespace vexlo::programs {
 
 int runProgram(const char* name, const char* usage, int argc, char** argv,
                const std::function<int()>& body) {
@@ -25,4 +25,4 @@ int runProgram(const char* name, const char* usage, int argc, char** argv,
     }
 }
 
-} // namespace programs
+} // namespace vexlo::programs

@@ -8,11 +8,11 @@
 
 #include "CommandLine.h"
 
-namespace programs {
+namespace vexlo::programs {
 
 // Runs `body`, which parses argv, runs the program and yields its exit
 // status, under the frame; `name` begins every message.
 int runProgram(const char* name, const char* usage, int argc, char** argv,
                const std::function<int()>& body);
 
-} // namespace programs
+} // namespace vexlo::programs

@@ -23,21 +23,21 @@
 #include "Verdict.h"
 #include "Watcher.h"
 
-using harness::StandinPlayer;
+using vexlo::harness::StandinPlayer;
 
-namespace demo {
+namespace vexlo::demo {
 
 namespace {
 
 // Ends the remoting program that the library started, as a user's session
 // end would: it closes its window and exits.
 void endRemotingProgram(Timeline& timeline) {
-    const HWND window = FindWindowW(nullptr, RemotingProtocol::kWindowTitle);
+    const HWND window = FindWindowW(nullptr, vexlo::protocol::kWindowTitle);
     if (!window)
         return;
     DWORD id = 0;
     GetWindowThreadProcessId(window, &id);
-    Win32::UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
+    vexlo::win::UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, id));
     PostMessageW(window, WM_CLOSE, 0, 0);
     const bool ended = process && WaitForSingleObject(process.get(), 10000) == WAIT_OBJECT_0;
     timeline.print("host", ended ? "the remoting program has ended"
@@ -99,7 +99,7 @@ int runCalls(const Options& options) {
             std::vector<LRESULT> during;
             for (Watched& watched : players) {
                 atPause.push_back(watcher.takeEvents(watched));
-                during.push_back(watched.player->operate(Standin::kReadState));
+                during.push_back(watched.player->operate(vexlo::standins::kReadState));
             }
 
             timeline.print("host", name + " ends: playMedia" + argument);
@@ -114,7 +114,7 @@ int runCalls(const Options& options) {
             for (size_t i = 0; i < players.size(); ++i) {
                 Watched& watched = players[i];
                 const std::vector<std::string> atResume = watcher.takeEvents(watched);
-                const LRESULT after = watched.player->operate(Standin::kReadState);
+                const LRESULT after = watched.player->operate(vexlo::standins::kReadState);
                 timeline.print("host", name + ": " + watched.name + " is " + stateName(after));
                 judgeCall(name + ": " + watched.name, watched.initial, atPause[i], during[i],
                           atResume, after, faults);
@@ -130,9 +130,10 @@ int runCalls(const Options& options) {
     return reportVerdict(options, faults);
 }
 
-} // namespace demo
+} // namespace vexlo::demo
 
 int main(int argc, char** argv) {
-    return programs::runProgram("call_demo", demo::kUsage, argc, argv,
-                                [&] { return demo::runCalls(demo::parse(argc, argv)); });
+    return vexlo::programs::runProgram("call_demo", vexlo::demo::kUsage, argc, argv, [&] {
+        return vexlo::demo::runCalls(vexlo::demo::parse(argc, argv));
+    });
 }

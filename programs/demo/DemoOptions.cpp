@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-namespace demo {
+namespace vexlo::demo {
 
 const char kUsage[] =
     "usage: call_demo.exe [--player STATE] [--sessions STATES] [--external] [--calls N]\n"
@@ -21,8 +21,8 @@ namespace {
 
 std::string playerState(const std::string& state, const std::string& option) {
     if (state != "playing" && state != "paused" && state != "stopped")
-        throw programs::UsageError(option + " takes playing, paused or stopped, not '" + state +
-                                   "'");
+        throw vexlo::programs::UsageError(option + " takes playing, paused or stopped, not '" +
+                                          state + "'");
     return state;
 }
 
@@ -39,7 +39,7 @@ std::vector<std::string> sessionStates(const std::string& list) {
         start = comma + 1;
     }
     if (states.size() > 10)
-        throw programs::UsageError("--sessions takes at most 10 states");
+        throw vexlo::programs::UsageError("--sessions takes at most 10 states");
     return states;
 }
 
@@ -50,21 +50,21 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--player")
-            options.player = playerState(programs::valueAfter(argc, argv, i), option);
+            options.player = playerState(vexlo::programs::valueAfter(argc, argv, i), option);
         else if (option == "--sessions")
-            options.sessions = sessionStates(programs::valueAfter(argc, argv, i));
+            options.sessions = sessionStates(vexlo::programs::valueAfter(argc, argv, i));
         else if (option == "--external")
             options.isExternal = 1;
         else if (option == "--calls")
-            options.calls =
-                programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+            options.calls = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i),
+                                                      option, 1, 1000);
         else if (option == "--call-seconds")
-            options.callSeconds =
-                programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 1000);
+            options.callSeconds = vexlo::programs::numberIn(
+                vexlo::programs::valueAfter(argc, argv, i), option, 1, 1000);
         else
-            throw programs::UsageError("unknown option " + option);
+            throw vexlo::programs::UsageError("unknown option " + option);
     }
     return options;
 }
 
-} // namespace demo
+} // namespace vexlo::demo

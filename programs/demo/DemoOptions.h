@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace demo {
+namespace vexlo::demo {
 
 struct Options {
     int isExternal = 0;
@@ -18,7 +18,7 @@ struct Options {
 
 extern const char kUsage[];
 
-// The options of `argv`; throws programs::UsageError naming a fault.
+// The options of `argv`; throws vexlo::programs::UsageError naming a fault.
 Options parse(int argc, char** argv);
 
-} // namespace demo
+} // namespace vexlo::demo

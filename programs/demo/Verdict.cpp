@@ -4,15 +4,15 @@
 
 #include "StandinProtocol.h"
 
-namespace demo {
+namespace vexlo::demo {
 
 const char* stateName(LRESULT state) {
     switch (state) {
-    case Standin::kPlaying:
+    case vexlo::standins::kPlaying:
         return "playing";
-    case Standin::kPaused:
+    case vexlo::standins::kPaused:
         return "paused";
-    case Standin::kStopped:
+    case vexlo::standins::kStopped:
         return "stopped";
     default:
         return "not answering";
@@ -56,4 +56,4 @@ int reportVerdict(const Options& options, const std::vector<std::string>& faults
     return 0;
 }
 
-} // namespace demo
+} // namespace vexlo::demo

@@ -10,7 +10,7 @@
 
 #include "DemoOptions.h"
 
-namespace demo {
+namespace vexlo::demo {
 
 // A stand-in's state as the timeline names it.
 const char* stateName(LRESULT state);
@@ -25,4 +25,4 @@ void judgeCall(const std::string& name, const std::string& initial,
 // Prints the faults (exit 1) or that the promise was kept (exit 0).
 int reportVerdict(const Options& options, const std::vector<std::string>& faults);
 
-} // namespace demo
+} // namespace vexlo::demo

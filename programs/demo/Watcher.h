@@ -20,7 +20,7 @@
 #include "Timeline.h"
 #include "Wait.h"
 
-namespace demo {
+namespace vexlo::demo {
 
 // The part of a player event a person reads: "APPCOMMAND_MEDIA_PAUSE, now paused".
 inline std::string describe(const std::string& event) {
@@ -44,7 +44,7 @@ inline std::string describe(const std::string& event) {
 struct Watched {
     std::string name;    // how the timeline names it
     std::string initial; // its state at the start
-    std::unique_ptr<harness::StandinPlayer> player;
+    std::unique_ptr<vexlo::harness::StandinPlayer> player;
     std::vector<std::string> events; // since the last take, guarded by the watcher
 };
 
@@ -69,7 +69,7 @@ public:
     // Waits up to timeoutMs for every player to have received as many events
     // as `expected` gives it.
     template <typename Expected> void waitForEvents(Expected expected, DWORD timeoutMs) {
-        harness::waitUntil(
+        vexlo::harness::waitUntil(
             [&] {
                 std::lock_guard<std::mutex> hold(m_lock);
                 for (const Watched& watched : m_players) {
@@ -88,10 +88,10 @@ public:
             m_timeline.print("log", record.functionName + ":" + std::to_string(record.line) + "  " +
                                         record.message);
         for (const std::string& line : m_debug ? m_debug->newLines() : std::vector<std::string>()) {
-            if (line.compare(0, sizeof RemotingProtocol::kDiagnosticsPrefix - 1,
-                             RemotingProtocol::kDiagnosticsPrefix) == 0)
+            if (line.compare(0, sizeof vexlo::protocol::kDiagnosticsPrefix - 1,
+                             vexlo::protocol::kDiagnosticsPrefix) == 0)
                 m_timeline.print("remote",
-                                 line.substr(sizeof RemotingProtocol::kDiagnosticsPrefix - 1));
+                                 line.substr(sizeof vexlo::protocol::kDiagnosticsPrefix - 1));
         }
         for (Watched& watched : m_players) {
             for (const std::string& event : watched.player->newEvents()) {
@@ -104,9 +104,9 @@ public:
 
 private:
     // The remoting program's decisions, when no other program reads the debug output.
-    static std::unique_ptr<harness::DebugOutput> openDebugOutput(Timeline& timeline) {
+    static std::unique_ptr<vexlo::harness::DebugOutput> openDebugOutput(Timeline& timeline) {
         try {
-            return std::make_unique<harness::DebugOutput>();
+            return std::make_unique<vexlo::harness::DebugOutput>();
         } catch (const std::exception& error) {
             timeline.print("host", std::string("the remoting program's lines cannot be shown: ") +
                                        error.what());
@@ -125,11 +125,11 @@ private:
     Timeline& m_timeline;
     VexloLogManager::CLogManager& m_log;
     std::vector<Watched>& m_players;
-    std::unique_ptr<harness::DebugOutput> m_debug;
+    std::unique_ptr<vexlo::harness::DebugOutput> m_debug;
     std::mutex m_drainLock;
     std::mutex m_lock;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 };
 
-} // namespace demo
+} // namespace vexlo::demo

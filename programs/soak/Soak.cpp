@@ -34,11 +34,11 @@
 #include "TextConversion.h"
 #include "ProgramFrame.h"
 
-using harness::StandinPlayer;
+using vexlo::harness::StandinPlayer;
 
 namespace {
 
-const wchar_t* const kRemoting = RemotingProtocol::kExecutableNameW;
+const wchar_t* const kRemoting = vexlo::protocol::kExecutableNameW;
 const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
 const DWORD kProgressSeconds = 10;
 const DWORD kQuietMs = 300; // long enough for a message that should not come to arrive
@@ -112,9 +112,9 @@ public:
         for (int kind = 0; kind < kKinds; ++kind)
             cycle(kind, random);
         m_faults.clear();
-        m_handleKindsAtStart = harness::processHandlesButRegistryKeys();
+        m_handleKindsAtStart = vexlo::harness::processHandlesButRegistryKeys();
         m_handlesAtStart = long(m_handleKindsAtStart.size());
-        m_memoryAtStart = harness::processPrivateBytes();
+        m_memoryAtStart = vexlo::harness::processPrivateBytes();
         const DWORD start = GetTickCount();
         DWORD lastProgress = start;
         while (GetTickCount() - start < seconds * 1000) {
@@ -135,14 +135,14 @@ public:
                     "session %d/%d pause %d/%d play  handles %zu  memory %zu KiB\n",
                     elapsedSeconds, m_cycles, m_sentPauses, m_sentPlays, m_receivedPauses,
                     m_receivedPlays, m_sessionPausesSeen, m_sessionPausesSent, m_sessionPlaysSeen,
-                    m_sessionPlaysSent, harness::processHandlesButRegistryKeys().size(),
-                    harness::processPrivateBytes() / 1024);
+                    m_sessionPlaysSent, vexlo::harness::processHandlesButRegistryKeys().size(),
+                    vexlo::harness::processPrivateBytes() / 1024);
         std::fflush(stdout);
     }
 
     int report() {
-        const long handlesAtEnd = long(harness::processHandlesButRegistryKeys().size());
-        const size_t memoryAtEnd = harness::processPrivateBytes();
+        const long handlesAtEnd = long(vexlo::harness::processHandlesButRegistryKeys().size());
+        const size_t memoryAtEnd = vexlo::harness::processPrivateBytes();
         std::printf("cycles run           %d\n", m_cycles);
         std::printf("faults injected and survived:\n");
         for (const auto& fault : m_faults)
@@ -171,10 +171,10 @@ public:
             faults.push_back("the session did not see exactly the pauses and resumes sent");
         if (handlesAtEnd > m_handlesAtStart) {
             std::string grown = "the host's handles grew:";
-            for (const auto& handle : harness::processHandlesButRegistryKeys()) {
+            for (const auto& handle : vexlo::harness::processHandlesButRegistryKeys()) {
                 if (!m_handleKindsAtStart.count(handle.first))
                     grown += " " + std::to_string(handle.first) + " (" +
-                             Win32::narrow(handle.second) + ")";
+                             vexlo::win::narrow(handle.second) + ")";
             }
             faults.push_back(grown);
         }
@@ -188,7 +188,7 @@ public:
     ~Soak() {
         m_manager->endConnectionWithMediaPlayers();
         m_player.reset();
-        harness::endProcessesNamed(kRemoting);
+        vexlo::harness::endProcessesNamed(kRemoting);
     }
 
 private:
@@ -234,7 +234,7 @@ private:
     void remotingKilledDuringACall() {
         m_manager->pauseMedia(0);
         awaitDelivery();
-        harness::endProcessesNamed(kRemoting);
+        vexlo::harness::endProcessesNamed(kRemoting);
         m_manager->playMedia(0);
         collect();
         ++m_withheldPlays;
@@ -298,7 +298,7 @@ private:
 
     // Waits until the player has received every message sent so far.
     void awaitDelivery() {
-        harness::waitUntil(
+        vexlo::harness::waitUntil(
             [this] {
                 collect();
                 return m_receivedPauses + m_receivedPlays >=
@@ -368,15 +368,16 @@ const char kUsage[] = "usage: soak.exe [--seconds N] [--help]\n"
                       "  --seconds N  length of the run, 1 to 86400 (default 180)\n";
 
 int main(int argc, char** argv) {
-    return programs::runProgram("soak", kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("soak", kUsage, argc, argv, [&] {
         DWORD seconds = 180;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];
             if (option != "--seconds")
-                throw programs::UsageError("unknown option " + option);
-            seconds = programs::numberIn(programs::valueAfter(argc, argv, i), option, 1, 86400);
+                throw vexlo::programs::UsageError("unknown option " + option);
+            seconds = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i), option,
+                                                1, 86400);
         }
-        harness::endProcessesNamed(kRemoting);
+        vexlo::harness::endProcessesNamed(kRemoting);
         std::printf("soak: %lu s of calls with faults, a progress line every %lu s\n\n", seconds,
                     kProgressSeconds);
         Soak soak;

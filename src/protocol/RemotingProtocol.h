@@ -11,7 +11,7 @@
 #define REMOTING_WIDE_TEXT(text) REMOTING_WIDE_TEXT_(text)
 #define REMOTING_EXECUTABLE_NAME "ZovozazeRozoZUR.exe"
 
-namespace RemotingProtocol {
+namespace vexlo::protocol {
 
 // The remoting executable's file name: the last part of its start path, and
 // the module base name that the library looks for among running processes.
@@ -36,7 +36,7 @@ constexpr wchar_t kPlayerWindowTitle[] = L"Windows Media Player";
 // How each of the program's debug-output lines starts.
 constexpr char kDiagnosticsPrefix[] = "ZovozazeRozoZUR: ";
 
-} // namespace RemotingProtocol
+} // namespace vexlo::protocol
 
 #undef REMOTING_WIDE_TEXT
 #undef REMOTING_WIDE_TEXT_

@@ -1,11 +1,11 @@
 #include "ControlSite.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 HRESULT ControlSite::QueryInterface(REFIID iid, void** object) {
     IOleClientSite* const client = this;
     IOleInPlaceSite* const inPlace = this;
-    return Win32::answerFromTable(
+    return vexlo::win::answerFromTable(
         *this, iid, object,
         {{IID_IUnknown, client},
          {IID_IOleClientSite, client},
@@ -90,4 +90,4 @@ HRESULT ControlSite::GetCustomUIMode(BSTR* file) {
     return E_NOTIMPL;
 }
 
-} // namespace Remoting
+} // namespace vexlo::remoting

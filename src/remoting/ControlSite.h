@@ -12,7 +12,7 @@
 
 #include "ComObject.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 class ControlSite final : public IOleClientSite,
                           public IOleInPlaceSite,
@@ -62,11 +62,11 @@ public:
     HRESULT STDMETHODCALLTYPE GetCustomUIMode(BSTR* file) override;
 
 private:
-    friend class Win32::ReferenceCount; // deletes it with its last reference
+    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
     ~ControlSite() = default;
 
     HWND m_host;
-    Win32::ReferenceCount m_references;
+    vexlo::win::ReferenceCount m_references;
 };
 
-} // namespace Remoting
+} // namespace vexlo::remoting

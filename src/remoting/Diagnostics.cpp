@@ -5,7 +5,7 @@
 #include "RemotingProtocol.h"
 #include "TextConversion.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 Diagnostics::Diagnostics() : m_writer([this] { writeLines(); }) {}
 
@@ -21,7 +21,7 @@ Diagnostics::~Diagnostics() {
 void Diagnostics::write(const std::string& line) {
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        m_lines.push_back(RemotingProtocol::kDiagnosticsPrefix + line + "\n");
+        m_lines.push_back(vexlo::protocol::kDiagnosticsPrefix + line + "\n");
     }
     m_changed.notify_one();
 }
@@ -35,10 +35,10 @@ void Diagnostics::writeLines() {
         const std::string line = std::move(m_lines.front());
         m_lines.pop_front();
         hold.unlock();
-        const std::wstring wide = Win32::widen(line);
+        const std::wstring wide = vexlo::win::widen(line);
         OutputDebugStringW(wide.c_str());
         hold.lock();
     }
 }
 
-} // namespace Remoting
+} // namespace vexlo::remoting

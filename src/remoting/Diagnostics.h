@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 class Diagnostics {
 public:
@@ -34,4 +34,4 @@ private:
     std::thread m_writer;
 };
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -2,13 +2,13 @@
 
 #include "RemotingProtocol.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 Request requestFor(UINT message) {
     switch (message) {
-    case RemotingProtocol::kPauseRequest:
+    case vexlo::protocol::kPauseRequest:
         return Request::Pause;
-    case RemotingProtocol::kPlayRequest:
+    case vexlo::protocol::kPlayRequest:
         return Request::Play;
     default:
         return Request::None;
@@ -16,7 +16,7 @@ Request requestFor(UINT message) {
 }
 
 HWND findPlayerWindow() {
-    return FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
+    return FindWindowW(vexlo::protocol::kPlayerWindowClass, vexlo::protocol::kPlayerWindowTitle);
 }
 
 void postMediaKey(HWND player, HWND from, int command) {
@@ -24,4 +24,4 @@ void postMediaKey(HWND player, HWND from, int command) {
     PostMessageW(player, WM_APPCOMMAND, reinterpret_cast<WPARAM>(from), MAKELPARAM(0, command));
 }
 
-} // namespace Remoting
+} // namespace vexlo::remoting

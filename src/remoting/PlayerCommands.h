@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 enum class Request { None, Pause, Play };
 
@@ -17,4 +17,4 @@ HWND findPlayerWindow();
 // the player, so a hung player cannot hang us.
 void postMediaKey(HWND player, HWND from, int command);
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -6,7 +6,7 @@
 #include "PlayerCommands.h"
 #include "RemotePlayer.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 namespace {
 
@@ -91,4 +91,4 @@ void PlayerRequests::resumeByControl() {
     m_note(found + (SUCCEEDED(played) ? ", resumed it" : ", resume failed (" + why(played) + ")"));
 }
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 class PlayerRequests {
 public:
@@ -36,4 +36,4 @@ private:
     HWND m_pausedPlayer = nullptr;
 };
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -2,7 +2,7 @@
 
 #include "ComPtr.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 bool isPlayingOrAboutTo(WMPPlayState state) {
     switch (state) {
@@ -84,7 +84,7 @@ RemotePlayer::~RemotePlayer() {
 bool RemotePlayer::isAvailable(const wchar_t* command) const {
     if (!m_controls)
         return false;
-    Win32::UniqueBstr name(command);
+    vexlo::win::UniqueBstr name(command);
     VARIANT_BOOL available = VARIANT_FALSE;
     return name.get() && SUCCEEDED(m_controls->get_isAvailable(name.get(), &available)) &&
            available == VARIANT_TRUE;
@@ -98,4 +98,4 @@ HRESULT RemotePlayer::play() const {
     return m_controls ? m_controls->play() : E_POINTER;
 }
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -13,9 +13,9 @@
 #include "ComPtr.h"
 #include "ControlSite.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
-using Win32::ComPtr;
+using vexlo::win::ComPtr;
 
 // Whether a pause now stops sound that is playing or about to play:
 // Buffering, Waiting and Reconnecting are playback held up by its source,
@@ -58,4 +58,4 @@ private:
     WMPPlayState m_playState = wmppsUndefined;
 };
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -11,7 +11,7 @@
 #include "PlayerRequests.h"
 #include "UniqueHandle.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Worker::Shared {
     std::deque<Request> requests;
     HWND host = nullptr;
     DWORD threadId = 0;
-    Win32::UniqueHandle finished{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    vexlo::win::UniqueHandle finished{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 
     void run();
     void serveQueued(PlayerRequests& player);
@@ -39,7 +39,7 @@ void Worker::Shared::run() {
             std::lock_guard<std::mutex> hold(lock);
             threadId = GetCurrentThreadId();
         }
-        const Win32::ComApartment apartment(COINIT_APARTMENTTHREADED);
+        const vexlo::win::ComApartment apartment(COINIT_APARTMENTTHREADED);
         WNDCLASSW windowClass = {};
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -131,4 +131,4 @@ void Worker::submit(Request request) {
         PostMessageW(host, kWake, 0, 0);
 }
 
-} // namespace Remoting
+} // namespace vexlo::remoting

@@ -16,7 +16,7 @@
 #include "Diagnostics.h"
 #include "PlayerCommands.h"
 
-namespace Remoting {
+namespace vexlo::remoting {
 
 class Worker {
 public:
@@ -35,4 +35,4 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
-} // namespace Remoting
+} // namespace vexlo::remoting

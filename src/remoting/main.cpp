@@ -15,11 +15,11 @@
 
 namespace {
 
-Remoting::Worker* s_worker = nullptr;
+vexlo::remoting::Worker* s_worker = nullptr;
 
 LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const Remoting::Request request = Remoting::requestFor(message);
-    if (request != Remoting::Request::None) {
+    const vexlo::remoting::Request request = vexlo::remoting::requestFor(message);
+    if (request != vexlo::remoting::Request::None) {
         if (s_worker)
             s_worker->submit(request);
         return 0;
@@ -58,12 +58,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 1;
     // The window first: the library looks for it from the moment it starts us.
     // Hidden, but top-level, so that the library finds it by its title.
-    if (!CreateWindowExW(0, windowClass.lpszClassName, RemotingProtocol::kWindowTitle,
-                         WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr))
+    if (!CreateWindowExW(0, windowClass.lpszClassName, vexlo::protocol::kWindowTitle, WS_OVERLAPPED,
+                         0, 0, 0, 0, nullptr, nullptr, instance, nullptr))
         return 1;
     try {
-        auto diagnostics = std::make_shared<Remoting::Diagnostics>();
-        Remoting::Worker worker(diagnostics);
+        auto diagnostics = std::make_shared<vexlo::remoting::Diagnostics>();
+        vexlo::remoting::Worker worker(diagnostics);
         s_worker = &worker;
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0)

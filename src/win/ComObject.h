@@ -2,15 +2,16 @@
 
 // A small kit for COM and WinRT objects of our own: a reference count that
 // starts with the creator's reference, QueryInterface answered from a table
-// of interface ids, and IInspectable's three methods for objects that
-// publish no type information.
+// of interface ids, and IInspectable's three methods (and IDispatch's four)
+// for objects that publish no type information.
 
 #include <windows.h>
 #include <inspectable.h>
+#include <oaidl.h>
 
 #include <initializer_list>
 
-namespace Win32 {
+namespace vexlo::win {
 
 // One row of an object's interface table: an id it answers and the object's
 // pointer for it.
@@ -68,4 +69,19 @@ public:
     HRESULT STDMETHODCALLTYPE GetTrustLevel(TrustLevel*) override { return E_NOTIMPL; }
 };
 
-} // namespace Win32
+// `Interface`, a dual interface, with IDispatch's four methods answered as by
+// an object that is reached through its table of methods alone.
+template <typename Interface> class NoDispatchTypes : public Interface {
+public:
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
+        return E_NOTIMPL;
+    }
+};
+
+} // namespace vexlo::win

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace Win32 {
+namespace vexlo::win {
 
 // One counted reference, released when the owner goes or is reset.
 template <typename Interface> class ComPtr {
@@ -100,4 +100,4 @@ private:
     HRESULT m_result;
 };
 
-} // namespace Win32
+} // namespace vexlo::win

@@ -11,7 +11,7 @@
 
 #include "UniqueHandle.h"
 
-namespace Win32 {
+namespace vexlo::win {
 
 class ProcessInformation {
 public:
@@ -47,4 +47,4 @@ private:
     PROCESS_INFORMATION m_information = {};
 };
 
-} // namespace Win32
+} // namespace vexlo::win

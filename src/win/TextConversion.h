@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace Win32 {
+namespace vexlo::win {
 
 // `text` in code page `codePage` as UTF-16.
 inline std::wstring widen(const std::string& text, UINT codePage = CP_ACP) {
@@ -35,4 +35,4 @@ inline std::string narrow(const std::wstring& text, UINT codePage = CP_ACP) {
     return result;
 }
 
-} // namespace Win32
+} // namespace vexlo::win

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace Win32 {
+namespace vexlo::win {
 
 // Kernel handles that are empty when null, as OpenProcess, CreateEventW and
 // CreateProcessW give them (-1 is the current process, not an empty handle).
@@ -71,4 +71,4 @@ using UniqueHandle = UniqueResource<KernelHandleTraits>;
 using UniqueFileHandle = UniqueResource<FileHandleTraits>;
 using UniqueModule = UniqueResource<ModuleTraits>;
 
-} // namespace Win32
+} // namespace vexlo::win

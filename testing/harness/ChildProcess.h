@@ -8,12 +8,12 @@
 
 #include "UniqueHandle.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 class ChildProcess {
 public:
     ChildProcess() = default;
-    explicit ChildProcess(Win32::UniqueHandle process) : m_process(std::move(process)) {}
+    explicit ChildProcess(vexlo::win::UniqueHandle process) : m_process(std::move(process)) {}
     // Terminates the process if it still runs and waits for it to be gone.
     ~ChildProcess() { end(); }
     ChildProcess(ChildProcess&&) = default;
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    Win32::UniqueHandle m_process;
+    vexlo::win::UniqueHandle m_process;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

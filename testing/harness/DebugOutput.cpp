@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace harness {
+namespace vexlo::harness {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::vector<std::string> DebugOutput::newLines() {
     return lines;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -14,7 +14,7 @@
 
 #include "UniqueHandle.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 class DebugOutput {
 public:
@@ -30,7 +30,7 @@ public:
 private:
     void read();
 
-    Win32::UniqueHandle m_bufferReady, m_dataReady, m_buffer;
+    vexlo::win::UniqueHandle m_bufferReady, m_dataReady, m_buffer;
     const char* m_view = nullptr;
     std::mutex m_lock;
     std::vector<std::string> m_lines;
@@ -38,4 +38,4 @@ private:
     std::thread m_reader;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -9,7 +9,7 @@
 
 #include "CMediaPlayerManager.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 struct ExportedManager {
     using Manager = VexloMediaPlayerManager::CMediaPlayerManager;
@@ -41,4 +41,4 @@ struct ExportedManager {
     End endConnection;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -11,7 +11,7 @@
 #include "CLogManager.h"
 #include "SourceLines.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 // The function names under which the sessions adapter writes its lines.
 const char kSessionsAdapterFunctions[] = "MediaPlayerAdapter::SessionsImpl::";
@@ -57,4 +57,4 @@ MATCHER_P3(WrittenAt, file, function, literal,
     return true;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -10,7 +10,7 @@
 
 #include "CMediaPlayerManager.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 class ManagerSuite : public testing::Test {
 protected:
@@ -25,4 +25,4 @@ protected:
     inline static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace harness {
+namespace vexlo::harness {
 
 namespace {
 
@@ -111,4 +111,4 @@ std::map<unsigned, std::wstring> processHandlesButRegistryKeys() {
     return handles;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace harness {
+namespace vexlo::harness {
 
 // This process's entries in the system's handle list; -1 when the list
 // cannot be read.
@@ -27,4 +27,4 @@ std::map<unsigned, std::wstring> processHandlesButRegistryKeys();
 // The private memory committed to this process, in bytes.
 size_t processPrivateBytes();
 
-} // namespace harness
+} // namespace vexlo::harness

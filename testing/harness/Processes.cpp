@@ -5,10 +5,10 @@
 #include "ProcessInformation.h"
 #include "Wait.h"
 
-using Win32::ProcessInformation;
-using Win32::UniqueHandle;
+using vexlo::win::ProcessInformation;
+using vexlo::win::UniqueHandle;
 
-namespace harness {
+namespace vexlo::harness {
 
 std::vector<DWORD> processesNamed(const std::wstring& name) {
     std::vector<DWORD> ids(4096);
@@ -52,4 +52,4 @@ HWND waitForWindow(const std::wstring& title, DWORD timeoutMs) {
     return window;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

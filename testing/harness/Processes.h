@@ -10,7 +10,7 @@
 
 #include "UniqueHandle.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 // Identifiers of the running processes whose executable's base name is
 // exactly `name`.
@@ -36,9 +36,9 @@ private:
 
 // Starts `path` with no command line; yields its process, empty when it
 // could not be started.
-Win32::UniqueHandle startProgram(const std::wstring& path);
+vexlo::win::UniqueHandle startProgram(const std::wstring& path);
 
 // Waits up to `timeoutMs` for a top-level window titled `title`.
 HWND waitForWindow(const std::wstring& title, DWORD timeoutMs);
 
-} // namespace harness
+} // namespace vexlo::harness

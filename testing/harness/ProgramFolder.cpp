@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace harness {
+namespace vexlo::harness {
 
 std::wstring programFolder() {
     wchar_t path[MAX_PATH + 1] = {};
@@ -22,4 +22,4 @@ std::wstring besideThisProgram(const std::wstring& name) {
     return programFolder() + L"\\" + name;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

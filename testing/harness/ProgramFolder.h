@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace harness {
+namespace vexlo::harness {
 
 // The folder that holds this program's executable, without a trailing
 // backslash.
@@ -15,4 +15,4 @@ std::string programFolderAnsi();
 // The path of `name` in that folder.
 std::wstring besideThisProgram(const std::wstring& name);
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -7,8 +7,9 @@
 
 #include "Wait.h"
 #include "TextConversion.h"
+#include "StandinProtocol.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 namespace {
 
@@ -25,11 +26,11 @@ std::wstring field(const std::wstring& line, const std::wstring& key, const std:
 } // namespace
 
 RecorderLog::RecorderLog() {
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_FILE", m_file.path().c_str());
+    SetEnvironmentVariableW(vexlo::standins::kRecorderFile, m_file.path().c_str());
 }
 
 RecorderLog::~RecorderLog() {
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_FILE", nullptr);
+    SetEnvironmentVariableW(vexlo::standins::kRecorderFile, nullptr);
 }
 
 std::vector<std::string> RecorderLog::lines() const {
@@ -45,7 +46,7 @@ std::vector<RecorderStart> RecorderLog::starts() const {
     for (const std::string& text : lines()) {
         if (text.compare(0, 6, "start ") != 0)
             continue;
-        const std::wstring line = L" " + Win32::widen(text.substr(6), CP_UTF8);
+        const std::wstring line = L" " + vexlo::win::widen(text.substr(6), CP_UTF8);
         RecorderStart start;
         start.exe = field(line, L"exe", L"cmdline");
         start.commandLine = field(line, L"cmdline", L"cwd");
@@ -82,4 +83,4 @@ bool RecorderLog::waitForWindow(unsigned timeoutMs) const {
         timeoutMs, 20);
 }
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -8,7 +8,7 @@
 
 #include "TemporaryFile.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 struct RecorderStart {
     std::wstring exe, commandLine, currentFolder, mark;
@@ -37,4 +37,4 @@ private:
     TemporaryFile m_file{L"rec"};
 };
 
-} // namespace harness
+} // namespace vexlo::harness

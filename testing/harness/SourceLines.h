@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace harness {
+namespace vexlo::harness {
 
 // The logging call that line `number` (from 1) of the source file at
 // `relativePath` belongs to, as one text: from the line where its
@@ -49,4 +49,4 @@ inline std::string quoted(const std::string& literal) {
     return "\"" + literal + "\"";
 }
 
-} // namespace harness
+} // namespace vexlo::harness

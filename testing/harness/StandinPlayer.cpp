@@ -9,9 +9,9 @@
 #include "RemotingProtocol.h"
 #include "TextConversion.h"
 
-namespace harness {
+namespace vexlo::harness {
 
-using standins::playerWindow;
+using vexlo::standins::playerWindow;
 
 namespace {
 
@@ -60,8 +60,8 @@ StandinPlayer::StandinPlayer(const std::string& state) {
 
 StandinPlayer::StandinPlayer(const std::string& state, const std::string& session,
                              const std::string& sessionMode) {
-    start(state, L" --session \"" + Win32::widen(session) + L"\" --session-mode " +
-                     Win32::widen(sessionMode));
+    start(state, L" --session \"" + vexlo::win::widen(session) + L"\" --session-mode " +
+                     vexlo::win::widen(sessionMode));
 }
 
 void StandinPlayer::start(const std::string& state, const std::wstring& options) {
@@ -69,7 +69,7 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
         throw std::invalid_argument("a stand-in player is playing, paused or stopped, not " +
                                     state);
     const std::wstring eventName = readyEventName();
-    const Win32::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    const vexlo::win::UniqueHandle ready(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
     if (!ready)
         throw std::runtime_error("cannot make the player's ready event (error " +
                                  std::to_string(GetLastError()) + ")");
@@ -78,11 +78,11 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
     std::wstring commandLine =
         L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
     if (state != "playing")
-        commandLine += L" --" + Win32::widen(state);
+        commandLine += L" --" + vexlo::win::widen(state);
     commandLine += options;
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    Win32::ProcessInformation started;
+    vexlo::win::ProcessInformation started;
     if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, DETACHED_PROCESS,
                         nullptr, nullptr, &startup, started.receive()))
         throw std::runtime_error("cannot start standin_player.exe (error " +
@@ -92,8 +92,8 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
     if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
         throw std::runtime_error("the stand-in player did not open its window");
     m_window = windowOfProcess(GetProcessId(m_process.get()),
-                               options.empty() ? RemotingProtocol::kPlayerWindowClass
-                                               : Standin::kSessionWindowClass);
+                               options.empty() ? vexlo::protocol::kPlayerWindowClass
+                                               : vexlo::standins::kSessionWindowClass);
 }
 
 StandinPlayer::~StandinPlayer() {
@@ -115,4 +115,4 @@ std::vector<std::string> StandinPlayer::newEvents() {
     return events;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

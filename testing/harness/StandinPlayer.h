@@ -11,10 +11,10 @@
 #include "StandinWindow.h"
 #include "TemporaryFile.h"
 
-namespace harness {
+namespace vexlo::harness {
 
-using standins::operateStandinPlayer;
-using standins::operateStandinWindow;
+using vexlo::standins::operateStandinPlayer;
+using vexlo::standins::operateStandinWindow;
 
 class StandinPlayer {
 public:
@@ -35,7 +35,7 @@ public:
 
     // Sends the player one of its own operations (a user's play, pause or
     // stop, or a read); yields its state afterwards, or 0 when it did not answer.
-    LRESULT operate(Standin::Operation operation) {
+    LRESULT operate(vexlo::standins::Operation operation) {
         return operateStandinWindow(m_window, operation);
     }
 
@@ -48,4 +48,4 @@ private:
     HWND m_window = nullptr;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace harness {
+namespace vexlo::harness {
 
 TemporaryFile::TemporaryFile(const wchar_t* prefix) {
     wchar_t folder[MAX_PATH + 1] = {};
@@ -19,4 +19,4 @@ TemporaryFile::~TemporaryFile() {
     DeleteFileW(m_path.c_str());
 }
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace harness {
+namespace vexlo::harness {
 
 class TemporaryFile {
 public:
@@ -21,4 +21,4 @@ private:
     std::wstring m_path;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -8,6 +8,6 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    const harness::Watchdog watchdog(harness::Watchdog::boundFromEnvironment());
+    const vexlo::harness::Watchdog watchdog(vexlo::harness::Watchdog::boundFromEnvironment());
     return RUN_ALL_TESTS();
 }

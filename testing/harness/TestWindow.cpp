@@ -5,7 +5,7 @@
 #include "MessageWindow.h"
 #include "Waiting.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 TestWindow::TestWindow(const std::wstring& className, const std::wstring& title) {
     m_thread = std::thread(&TestWindow::run, this, className, title);
@@ -45,7 +45,7 @@ bool TestWindow::keep(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resul
 }
 
 void TestWindow::run(std::wstring className, std::wstring title) {
-    const HWND window = standins::createMessageWindow(
+    const HWND window = vexlo::standins::createMessageWindow(
         className.c_str(), title.c_str(),
         [this](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
             return keep(message, wParam, lParam, result);
@@ -57,7 +57,7 @@ void TestWindow::run(std::wstring className, std::wstring title) {
     }
     m_changed.notify_all();
     if (window)
-        standins::pumpMessages();
+        vexlo::standins::pumpMessages();
 }
 
-} // namespace harness
+} // namespace vexlo::harness

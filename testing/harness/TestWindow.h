@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace harness {
+namespace vexlo::harness {
 
 struct PostedMessage {
     UINT message;
@@ -46,4 +46,4 @@ private:
     std::vector<PostedMessage> m_messages;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

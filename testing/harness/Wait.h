@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace harness {
+namespace vexlo::harness {
 
 // Asks `done` every `pollMs` until it yields true or `timeoutMs` have passed;
 // yields whether it did. `done` is asked at least once, and once more at the
@@ -21,4 +21,4 @@ template <typename Predicate> bool waitUntil(Predicate done, DWORD timeoutMs, DW
     }
 }
 
-} // namespace harness
+} // namespace vexlo::harness

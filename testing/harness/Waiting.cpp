@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-namespace harness {
+namespace vexlo::harness {
 
 namespace {
 
@@ -42,4 +42,4 @@ std::vector<std::string> openWaits() {
     return open;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace harness {
+namespace vexlo::harness {
 
 // Names what the calling code waits for while it lives.
 class WaitingFor {
@@ -22,4 +22,4 @@ private:
 // Every wait still open, in the order they began.
 std::vector<std::string> openWaits();
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -10,7 +10,7 @@
 
 #include "Waiting.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 namespace {
 
@@ -90,4 +90,4 @@ unsigned Watchdog::boundFromEnvironment() {
     return text ? unsigned(std::strtoul(text, nullptr, 10)) : 0;
 }
 
-} // namespace harness
+} // namespace vexlo::harness

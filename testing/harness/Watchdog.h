@@ -9,7 +9,7 @@
 
 #include "UniqueHandle.h"
 
-namespace harness {
+namespace vexlo::harness {
 
 // Ends the program at once as a failure (exit 3), naming `what`, the running
 // test and the open waits on standard error: for a wait that ran out where
@@ -29,8 +29,8 @@ public:
     static unsigned boundFromEnvironment();
 
 private:
-    Win32::UniqueHandle m_stop;
+    vexlo::win::UniqueHandle m_stop;
     std::thread m_thread;
 };
 
-} // namespace harness
+} // namespace vexlo::harness

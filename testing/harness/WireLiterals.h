@@ -5,7 +5,7 @@
 // from the product's protocol header, so that a wrong or swapped value there
 // cannot be shared by the code and its tests; tests/protocol compares the two.
 
-namespace harness {
+namespace vexlo::harness {
 
 const unsigned kPauseMessage = 1126;
 const unsigned kPlayMessage = 1125;
@@ -24,4 +24,4 @@ const wchar_t kMediaInterfaceFolderW[] = L"Media Interface";
 const wchar_t kPlayerClass[] = L"WMPlayerApp";
 const wchar_t kPlayerTitle[] = L"Windows Media Player";
 
-} // namespace harness
+} // namespace vexlo::harness

@@ -18,7 +18,7 @@
 #include "TemporaryFile.h"
 #include "TextConversion.h"
 
-using namespace harness;
+using namespace vexlo::harness;
 
 namespace {
 
@@ -72,7 +72,7 @@ std::string printedBy(const PrinterCopy& copy) {
     environment += L'\0';
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    Win32::ProcessInformation started;
+    vexlo::win::ProcessInformation started;
     if (!CreateProcessW(extended(copy.path()).c_str(), &commandLine[0], nullptr, nullptr, FALSE,
                         CREATE_UNICODE_ENVIRONMENT, &environment[0], nullptr, &startup,
                         started.receive()))
@@ -107,7 +107,7 @@ class ExecutablePathOf : public testing::TestWithParam<FolderCase> {};
 TEST_P(ExecutablePathOf, AHostInTheFolderIsThatFolderExactly) {
     PrinterCopy copy(GetParam().levels);
     ASSERT_TRUE(copy.copied()) << "error " << GetLastError();
-    EXPECT_EQ(printedBy(copy), Win32::narrow(copy.folder()));
+    EXPECT_EQ(printedBy(copy), vexlo::win::narrow(copy.folder()));
 }
 
 // One folder below this program's, named so that the printer copy's full

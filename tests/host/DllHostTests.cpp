@@ -37,12 +37,13 @@ std::vector<VexloLogManager::LogRecord> DllHost::s_creationRecords;
 TEST_F(DllHost, CreationLogsTheAdapterThenTheManager) {
     EXPECT_THAT(
         s_creationRecords,
-        ElementsAre(harness::WrittenAt("src/adapters/wmp/WMPImpl.cpp",
-                                       "MediaPlayerAdapter::WMPImpl::WMPImpl", "In Constructor"),
-                    harness::WrittenAt("src/manager/CMediaPlayerManager.cpp",
-                                       "VexloMediaPlayerManager::CMediaPlayerManager::"
-                                       "CMediaPlayerManager",
-                                       "In Constructor")));
+        ElementsAre(vexlo::harness::WrittenAt("src/adapters/wmp/WMPImpl.cpp",
+                                              "MediaPlayerAdapter::WMPImpl::WMPImpl",
+                                              "In Constructor"),
+                    vexlo::harness::WrittenAt("src/manager/CMediaPlayerManager.cpp",
+                                              "VexloMediaPlayerManager::CMediaPlayerManager::"
+                                              "CMediaPlayerManager",
+                                              "In Constructor")));
 }
 
 TEST_F(DllHost, WithNoPlayerOpenRequestsWriteOnlyTheirStartLine) {

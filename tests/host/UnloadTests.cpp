@@ -31,11 +31,11 @@ std::vector<std::string> messagesOf(CLogManager& log) {
 void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
                   bool endConnection) {
     // Freed however the case ends; the case frees it itself to see the result.
-    Win32::UniqueModule module(LoadLibraryW(L"VexloMediaPlayerManager.dll"));
+    vexlo::win::UniqueModule module(LoadLibraryW(L"VexloMediaPlayerManager.dll"));
     ASSERT_TRUE(module);
     const long held = handle.use_count();
     {
-        const harness::ExportedManager library(module.get());
+        const vexlo::harness::ExportedManager library(module.get());
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
         std::shared_ptr<CMediaPlayerManager> manager = library.getInstance(handle);
         EXPECT_THAT(messagesOf(log), ElementsAre("In Constructor", "In Constructor"));
@@ -62,16 +62,16 @@ TEST(Unload, TwiceInOneProcessDestroysTheManagerWithoutALineAndLeaksNoHandle) {
         SCOPED_TRACE("first round");
         useAndUnload(*log, log, true);
     }
-    const long handlesBefore = harness::processHandleCount();
+    const long handlesBefore = vexlo::harness::processHandleCount();
     ASSERT_GT(handlesBefore, 0);
     for (const bool endConnection : {true, false}) {
         SCOPED_TRACE(endConnection ? "connection ended" : "connection left open");
         useAndUnload(*log, log, endConnection);
     }
-    EXPECT_EQ(harness::processHandleCount(), handlesBefore);
+    EXPECT_EQ(vexlo::harness::processHandleCount(), handlesBefore);
     // The count is only worth comparing if it sees a handle this process opens.
-    const Win32::UniqueHandle extra(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    EXPECT_EQ(harness::processHandleCount(), handlesBefore + 1);
+    const vexlo::win::UniqueHandle extra(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    EXPECT_EQ(vexlo::harness::processHandleCount(), handlesBefore + 1);
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST(LogManagerFile, LinesFromManyThreadsStayWholeAndNoneIsLost) {
                                  "line " + std::to_string(i) + std::string(200, 'x'));
             });
         }
-        const harness::WaitingFor waiting("the writer threads to end");
+        const vexlo::harness::WaitingFor waiting("the writer threads to end");
         for (auto& writer : writers)
             writer.join();
     }

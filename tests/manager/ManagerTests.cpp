@@ -57,7 +57,7 @@ std::shared_ptr<CMediaPlayerManager> ManagerCreation::s_first;
 
 TEST_F(ManagerCreation, WritesInConstructorWithTypeOneAndTheLineOfTheCall) {
     EXPECT_THAT(s_firstLog->takeRecords(),
-                ElementsAre(harness::WrittenAt(
+                ElementsAre(vexlo::harness::WrittenAt(
                     kSource, "VexloMediaPlayerManager::CMediaPlayerManager::CMediaPlayerManager",
                     "In Constructor")));
 }
@@ -83,9 +83,10 @@ TEST_F(ManagerCreation, RequestsLogTheirStartLineAtTheLineOfTheCall) {
     s_firstLog->takeRecords();
     s_first->pauseMedia(0);
     s_first->playMedia(0);
-    EXPECT_THAT(s_firstLog->takeRecords(),
-                ElementsAre(harness::WrittenAt(kSource, kPauseFunction, "Pause media - start"),
-                            harness::WrittenAt(kSource, kPlayFunction, "Play media - start")));
+    EXPECT_THAT(
+        s_firstLog->takeRecords(),
+        ElementsAre(vexlo::harness::WrittenAt(kSource, kPauseFunction, "Pause media - start"),
+                    vexlo::harness::WrittenAt(kSource, kPlayFunction, "Play media - start")));
     takeJournal();
 }
 
@@ -207,7 +208,7 @@ class CallerThreads {
 public:
     ~CallerThreads() {
         release();
-        const harness::WaitingFor waiting("the case's caller threads to end");
+        const vexlo::harness::WaitingFor waiting("the case's caller threads to end");
         for (std::thread& thread : m_threads)
             thread.join();
     }

@@ -23,8 +23,9 @@
 #include "TestWindow.h"
 #include "Wait.h"
 #include "WireLiterals.h"
+#include "StandinProtocol.h"
 
-using namespace harness;
+using namespace vexlo::harness;
 using testing::ElementsAreArray;
 
 namespace {
@@ -32,7 +33,6 @@ namespace {
 const DWORD kGenerousMs = 15000; // a request through a slow control under a loaded Wine
 const DWORD kQuietMs = 500;      // long enough for anything else to arrive
 const char kPrefix[] = "ZovozazeRozoZUR: ";
-const wchar_t kSettings[] = L"Software\\Vexlo\\StandinControl";
 
 // What happens between the library's pause and its resume.
 enum class During {
@@ -71,19 +71,20 @@ const std::string kPlayKey = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
 const std::string kKeyPlay = "play: paused by the pause key, sent the play key";
 
 void setSetting(const wchar_t* name, const std::wstring& text) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, name, REG_SZ, text.c_str(),
-                    DWORD((text.size() + 1) * sizeof(wchar_t)));
+    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, name, REG_SZ,
+                    text.c_str(), DWORD((text.size() + 1) * sizeof(wchar_t)));
 }
 
 void setSlowMs(DWORD ms) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, L"SlowMs", REG_DWORD, &ms, sizeof ms);
+    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowMs", REG_DWORD, &ms,
+                    sizeof ms);
 }
 
-class PlayerState : public harness::ManagerSuite {
+class PlayerState : public vexlo::harness::ManagerSuite {
 protected:
     void SetUp() override {
         endProcessesNamed(kRemotingName);
-        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
+        RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
         setSetting(L"Record", m_controlRecord.path());
         s_log->takeRecords();
     }
@@ -96,7 +97,7 @@ protected:
             s_manager->playMedia(0);
         }
         endProcessesNamed(kRemotingName);
-        RegDeleteTreeW(HKEY_CURRENT_USER, kSettings);
+        RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
     }
 
@@ -161,13 +162,13 @@ TEST_P(PlayerStateCall, LeavesThePlayerAsThePromiseSays) {
     case During::Nothing:
         break;
     case During::UserPlays:
-        player->operate(Standin::kUserPlay);
+        player->operate(vexlo::standins::kUserPlay);
         break;
     case During::UserPauses:
-        player->operate(Standin::kUserPause);
+        player->operate(vexlo::standins::kUserPause);
         break;
     case During::UserStops:
-        player->operate(Standin::kUserStop);
+        player->operate(vexlo::standins::kUserStop);
         break;
     case During::PlayerCloses:
         events();
@@ -190,13 +191,13 @@ TEST_P(PlayerStateCall, LeavesThePlayerAsThePromiseSays) {
 
     EXPECT_THAT(remotingLines(row.lines.size()), ElementsAreArray(row.lines));
     EXPECT_THAT(events(), ElementsAreArray(row.events));
-    EXPECT_EQ(m_players.empty() ? 0 : player->operate(Standin::kReadState), row.after);
+    EXPECT_EQ(m_players.empty() ? 0 : player->operate(vexlo::standins::kReadState), row.after);
     const auto instances = controlInstances();
     EXPECT_EQ(instances.first, instances.second) << "a control instance outlived its request";
 }
 
-const LRESULT kPlaying = Standin::kPlaying, kPaused = Standin::kPaused,
-              kStopped = Standin::kStopped;
+const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
+              kStopped = vexlo::standins::kStopped;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlayerStateCall,

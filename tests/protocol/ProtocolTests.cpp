@@ -11,15 +11,16 @@
 namespace {
 
 TEST(RemotingProtocol, HoldsTheWireValues) {
-    EXPECT_EQ(RemotingProtocol::kPauseRequest, harness::kPauseMessage);
-    EXPECT_EQ(RemotingProtocol::kPlayRequest, harness::kPlayMessage);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kWindowTitle), harness::kRemotingTitle);
-    EXPECT_EQ(std::string(RemotingProtocol::kExecutableName), harness::kRemotingNameA);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kExecutableNameW), harness::kRemotingName);
-    EXPECT_EQ(std::string(RemotingProtocol::kExternalFolder), harness::kExternalFolder);
-    EXPECT_EQ(std::string(RemotingProtocol::kMediaInterfaceFolder), harness::kMediaInterfaceFolder);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kPlayerWindowClass), harness::kPlayerClass);
-    EXPECT_EQ(std::wstring(RemotingProtocol::kPlayerWindowTitle), harness::kPlayerTitle);
+    EXPECT_EQ(vexlo::protocol::kPauseRequest, vexlo::harness::kPauseMessage);
+    EXPECT_EQ(vexlo::protocol::kPlayRequest, vexlo::harness::kPlayMessage);
+    EXPECT_EQ(std::wstring(vexlo::protocol::kWindowTitle), vexlo::harness::kRemotingTitle);
+    EXPECT_EQ(std::string(vexlo::protocol::kExecutableName), vexlo::harness::kRemotingNameA);
+    EXPECT_EQ(std::wstring(vexlo::protocol::kExecutableNameW), vexlo::harness::kRemotingName);
+    EXPECT_EQ(std::string(vexlo::protocol::kExternalFolder), vexlo::harness::kExternalFolder);
+    EXPECT_EQ(std::string(vexlo::protocol::kMediaInterfaceFolder),
+              vexlo::harness::kMediaInterfaceFolder);
+    EXPECT_EQ(std::wstring(vexlo::protocol::kPlayerWindowClass), vexlo::harness::kPlayerClass);
+    EXPECT_EQ(std::wstring(vexlo::protocol::kPlayerWindowTitle), vexlo::harness::kPlayerTitle);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "BlackBoxHost.h"
 
-namespace blackbox {
+namespace vexlo::blackbox {
 
 std::shared_ptr<VexloLogManager::CLogManager> BlackBoxHost::s_log;
 std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> BlackBoxHost::s_manager;
 
-} // namespace blackbox
+} // namespace vexlo::blackbox

@@ -19,10 +19,11 @@
 #include "RecorderLog.h"
 #include "TestWindow.h"
 #include "WireLiterals.h"
+#include "StandinProtocol.h"
 
-namespace blackbox {
+namespace vexlo::blackbox {
 
-using namespace harness;
+using namespace vexlo::harness;
 
 const char kPauseLine[] = "Message to media player for pausing media";
 const char kPlayLine[] = "Message to media player for playing media";
@@ -38,7 +39,7 @@ protected:
     }
     void SetUp() override {
         endProcessesNamed(kRemotingName);
-        SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", nullptr);
+        SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, nullptr);
         openPlayer();
         if (s_log)
             s_log->takeRecords();
@@ -47,7 +48,7 @@ protected:
         m_player.reset();
         endProcessesNamed(kRemotingName);
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
-        SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", nullptr);
+        SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, nullptr);
     }
 
     void openPlayer() { m_player.reset(new TestWindow(kPlayerClass, kPlayerTitle)); }
@@ -76,4 +77,4 @@ protected:
     std::unique_ptr<TestWindow> m_player;
 };
 
-} // namespace blackbox
+} // namespace vexlo::blackbox

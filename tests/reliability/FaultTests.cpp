@@ -2,9 +2,10 @@
 // survives each and leaves the player as its paused-by-us rule says.
 
 #include "BlackBoxHost.h"
+#include "StandinProtocol.h"
 
-using namespace blackbox;
-using namespace harness;
+using namespace vexlo::blackbox;
+using namespace vexlo::harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -23,7 +24,7 @@ TEST_F(RemotingFaults, KilledBetweenPauseAndResumeItIsStartedAgainAndGetsThePlay
 }
 
 TEST_F(RemotingFaults, AWindowWithinTheAttemptIsFoundByTheSameRequest) {
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", L"250");
+    SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, L"250");
     s_manager->pauseMedia(0);
     EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine));
     s_manager->playMedia(0);
@@ -32,7 +33,7 @@ TEST_F(RemotingFaults, AWindowWithinTheAttemptIsFoundByTheSameRequest) {
 }
 
 TEST_F(RemotingFaults, AWindowTooLateIsFoundByTheNextRequestWithoutAnotherStart) {
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", L"900");
+    SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, L"900");
     s_manager->pauseMedia(0);
     EXPECT_THAT(adapterLines(), IsEmpty()) << "nothing can be posted before the window shows";
     ASSERT_TRUE(m_recorder.waitForWindow(10000));

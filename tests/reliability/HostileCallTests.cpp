@@ -6,8 +6,8 @@
 #include "BlackBoxHost.h"
 #include "ProgramFolder.h"
 
-using namespace blackbox;
-using namespace harness;
+using namespace vexlo::blackbox;
+using namespace vexlo::harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -6,8 +6,8 @@
 #include "BlackBoxHost.h"
 #include "ProcessCounters.h"
 
-using namespace blackbox;
-using namespace harness;
+using namespace vexlo::blackbox;
+using namespace vexlo::harness;
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(Leaks, CyclesWithStartsKeepHandlesFlatAndMemoryWithin256KiB) {
         callWithRestart(*s_manager, m_recorder, cycle);
     s_log->takeRecords();
     const long handlesBefore = processHandleCount();
-    const size_t memoryBefore = harness::processPrivateBytes();
+    const size_t memoryBefore = vexlo::harness::processPrivateBytes();
     ASSERT_GT(handlesBefore, 0);
 
     for (size_t cycle = warmUp; cycle < warmUp + cycles; ++cycle)
@@ -38,7 +38,8 @@ TEST_F(Leaks, CyclesWithStartsKeepHandlesFlatAndMemoryWithin256KiB) {
     s_log->takeRecords();
 
     EXPECT_EQ(processHandleCount(), handlesBefore);
-    const long long grown = (long long)harness::processPrivateBytes() - (long long)memoryBefore;
+    const long long grown =
+        (long long)vexlo::harness::processPrivateBytes() - (long long)memoryBefore;
     EXPECT_LT(grown, 256 * 1024) << "private memory grew by " << grown << " bytes";
     EXPECT_GT(memoryBefore, 0u) << "the private memory cannot be read";
     // The first pause starts the remoting program; every resume starts it again.

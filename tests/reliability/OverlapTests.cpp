@@ -7,8 +7,8 @@
 #include "BlackBoxHost.h"
 #include "Waiting.h"
 
-using namespace blackbox;
-using namespace harness;
+using namespace vexlo::blackbox;
+using namespace vexlo::harness;
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(Overlapping, CallsFromFourThreadsShareOneManagerAndAlternatePauseAndPlay)
             }
         });
     }
-    const harness::WaitingFor waiting("the overlapping callers' threads to end");
+    const vexlo::harness::WaitingFor waiting("the overlapping callers' threads to end");
     for (auto& thread : threads)
         thread.join();
     s_manager->playMedia(0); // leaves nothing of ours paused

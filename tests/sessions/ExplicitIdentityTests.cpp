@@ -9,7 +9,7 @@
 #include "SessionsImpl.h"
 #include "StandinPlayer.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 std::wstring hostAppUserModelId() {
     return L"Vexlo.Softphone";
@@ -18,7 +18,7 @@ std::wstring hostExecutableName() {
     return L"softphone.exe";
 }
 
-} // namespace Sessions
+} // namespace vexlo::sessions
 
 namespace {
 
@@ -26,18 +26,18 @@ TEST(HostsOwnSession, ByItsExplicitIdIsSkippedAndAnotherProgramsSessionIsNot) {
     auto log = VexloLogManager::CLogManager::inMemory();
     MediaPlayerAdapter::SessionsImpl adapter(log);
     // A softphone that is a program of its own is not the host: paused like any player.
-    harness::StandinPlayer own("playing", "VEXLO.softphone");
-    harness::StandinPlayer other("playing", "Vexlo.Softphone.Helper");
+    vexlo::harness::StandinPlayer own("playing", "VEXLO.softphone");
+    vexlo::harness::StandinPlayer other("playing", "Vexlo.Softphone.Helper");
     ASSERT_TRUE(adapter.isMediaPlayerOpen());
     adapter.pauseMedia(0);
     std::vector<std::string> lines;
     for (const auto& record : log->takeRecords())
         lines.push_back(record.message);
     EXPECT_THAT(lines, testing::ElementsAre("Paused media session Vexlo.Softphone.Helper"));
-    EXPECT_EQ(own.operate(Standin::kReadState), Standin::kPlaying);
-    EXPECT_EQ(other.operate(Standin::kReadState), Standin::kPaused);
+    EXPECT_EQ(own.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
+    EXPECT_EQ(other.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);
     adapter.playMedia(0);
-    EXPECT_EQ(other.operate(Standin::kReadState), Standin::kPlaying);
+    EXPECT_EQ(other.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
 }
 
 } // namespace

@@ -116,19 +116,20 @@ const std::string kManagerClassName =
 
 INSTANTIATE_TEST_SUITE_P(
     Table, InstanceIid,
-    testing::Values(InstanceCase{"AsyncBool", Sessions::kIidAsyncOperationGeneric, "b1",
-                                 Sessions::kIidAsyncBool},
-                    InstanceCase{"BoolCompletedHandler", Sessions::kIidCompletedHandlerGeneric,
-                                 "b1", Sessions::kIidBoolCompletedHandler},
-                    InstanceCase{"AsyncManager", Sessions::kIidAsyncOperationGeneric,
-                                 runtimeClass(kManagerClassName, Sessions::kIidManager),
-                                 Sessions::kIidAsyncManager},
-                    InstanceCase{"ManagerCompletedHandler", Sessions::kIidCompletedHandlerGeneric,
-                                 runtimeClass(kManagerClassName, Sessions::kIidManager),
-                                 Sessions::kIidManagerCompletedHandler},
-                    InstanceCase{"SessionVector", Sessions::kIidVectorViewGeneric,
-                                 runtimeClass(Sessions::kSessionClass, Sessions::kIidSession),
-                                 Sessions::kIidSessionVector}),
+    testing::Values(
+        InstanceCase{"AsyncBool", vexlo::sessions::kIidAsyncOperationGeneric, "b1",
+                     vexlo::sessions::kIidAsyncBool},
+        InstanceCase{"BoolCompletedHandler", vexlo::sessions::kIidCompletedHandlerGeneric, "b1",
+                     vexlo::sessions::kIidBoolCompletedHandler},
+        InstanceCase{"AsyncManager", vexlo::sessions::kIidAsyncOperationGeneric,
+                     runtimeClass(kManagerClassName, vexlo::sessions::kIidManager),
+                     vexlo::sessions::kIidAsyncManager},
+        InstanceCase{"ManagerCompletedHandler", vexlo::sessions::kIidCompletedHandlerGeneric,
+                     runtimeClass(kManagerClassName, vexlo::sessions::kIidManager),
+                     vexlo::sessions::kIidManagerCompletedHandler},
+        InstanceCase{"SessionVector", vexlo::sessions::kIidVectorViewGeneric,
+                     runtimeClass(vexlo::sessions::kSessionClass, vexlo::sessions::kIidSession),
+                     vexlo::sessions::kIidSessionVector}),
     [](const testing::TestParamInfo<InstanceCase>& info) { return info.param.name; });
 
 // The rule itself, against a known vector: SHA-1 of "abc".

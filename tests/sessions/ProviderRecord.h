@@ -11,15 +11,16 @@
 
 #include "TemporaryFile.h"
 #include "Wait.h"
+#include "StandinProtocol.h"
 
 class ProviderRecord {
 public:
     ProviderRecord() {
         const std::wstring path = m_file.path();
-        RegSetKeyValueW(HKEY_CURRENT_USER, kSettings, L"Record", REG_SZ, path.c_str(),
-                        DWORD((path.size() + 1) * sizeof(wchar_t)));
+        RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kSessionsSettings, L"Record", REG_SZ,
+                        path.c_str(), DWORD((path.size() + 1) * sizeof(wchar_t)));
     }
-    ~ProviderRecord() { RegDeleteTreeW(HKEY_CURRENT_USER, kSettings); }
+    ~ProviderRecord() { RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kSessionsSettings); }
     ProviderRecord(const ProviderRecord&) = delete;
     ProviderRecord& operator=(const ProviderRecord&) = delete;
 
@@ -41,11 +42,10 @@ public:
         const auto read = [&] {
             return std::make_pair(count(" made", true), count(" released", true));
         };
-        harness::waitUntil([&] { return read().first == read().second; }, 2000);
+        vexlo::harness::waitUntil([&] { return read().first == read().second; }, 2000);
         return read();
     }
 
 private:
-    static constexpr const wchar_t* kSettings = L"Software\\Vexlo\\StandinSessions";
-    harness::TemporaryFile m_file{L"prv"};
+    vexlo::harness::TemporaryFile m_file{L"prv"};
 };

@@ -26,22 +26,22 @@
 #include "Apartment.h"
 #include "LogLines.h"
 
-using harness::StandinPlayer;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
+using vexlo::harness::StandinPlayer;
 
 namespace {
 
 const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
 const DWORD kTickMs = 16;                           // a timer tick of slack
 
-class SessionsReliability : public harness::ManagerSuite {
+class SessionsReliability : public vexlo::harness::ManagerSuite {
 protected:
     void SetUp() override { s_log->takeRecords(); }
     void TearDown() override { s_manager->playMedia(0); }
 
     std::vector<std::string> adapterLines() {
-        return harness::linesOf(*s_log, harness::kSessionsAdapterFunctions);
+        return vexlo::harness::linesOf(*s_log, vexlo::harness::kSessionsAdapterFunctions);
     }
 
     ProviderRecord m_provider;
@@ -78,11 +78,11 @@ TEST_P(SessionsLaggard, AmongFastOnesLeavesThemPausedInTime) {
     EXPECT_THAT(adapterLines(),
                 UnorderedElementsAre("Paused media session First.exe", GetParam().line,
                                      "Paused media session Last.exe"));
-    EXPECT_EQ(first.operate(Standin::kReadState), Standin::kPaused);
-    EXPECT_EQ(last.operate(Standin::kReadState), Standin::kPaused);
+    EXPECT_EQ(first.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);
+    EXPECT_EQ(last.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);
     s_manager->playMedia(0);
-    EXPECT_EQ(first.operate(Standin::kReadState), Standin::kPlaying);
-    EXPECT_EQ(last.operate(Standin::kReadState), Standin::kPlaying);
+    EXPECT_EQ(first.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
+    EXPECT_EQ(last.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,21 +108,21 @@ TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
     std::thread caller([&] {
         if (GetParam().initialise)
             CoInitializeEx(nullptr, GetParam().model);
-        before = standins::apartmentType();
+        before = vexlo::standins::apartmentType();
         s_manager->pauseMedia(0);
-        afterPause = standins::apartmentType();
-        during = music.operate(Standin::kReadState);
+        afterPause = vexlo::standins::apartmentType();
+        during = music.operate(vexlo::standins::kReadState);
         s_manager->playMedia(0);
-        afterPlay = standins::apartmentType();
+        afterPlay = vexlo::standins::apartmentType();
         if (GetParam().initialise)
             CoUninitialize();
     });
-    const harness::WaitingFor waiting("the caller thread's pause and play");
+    const vexlo::harness::WaitingFor waiting("the caller thread's pause and play");
     caller.join();
     EXPECT_EQ(afterPause, before);
     EXPECT_EQ(afterPlay, before);
-    EXPECT_EQ(during, Standin::kPaused);
-    EXPECT_EQ(music.operate(Standin::kReadState), Standin::kPlaying);
+    EXPECT_EQ(during, vexlo::standins::kPaused);
+    EXPECT_EQ(music.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,13 +147,13 @@ TEST_F(SessionsReliability, FourCallersAtOnceShareOneManagerAndLeaveEverySession
             }
         });
     }
-    const harness::WaitingFor waiting("the callers' threads to end");
+    const vexlo::harness::WaitingFor waiting("the callers' threads to end");
     for (std::thread& caller : callers)
         caller.join();
     s_manager->playMedia(0);
     EXPECT_EQ(otherManagers, 0);
     for (StandinPlayer* session : {&music, &radio}) {
-        EXPECT_EQ(session->operate(Standin::kReadState), Standin::kPlaying);
+        EXPECT_EQ(session->operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
         bool lastWasPause = false;
         for (const std::string& event : session->newEvents()) {
             const bool pause = event == "session pause paused";
@@ -170,7 +170,7 @@ TEST_F(SessionsReliability, FourCallersAtOnceShareOneManagerAndLeaveEverySession
 // Handle values, registry keys aside (see processHandlesButRegistryKeys).
 std::set<unsigned> handlesButRegistryKeys() {
     std::set<unsigned> handles;
-    for (const auto& handle : harness::processHandlesButRegistryKeys())
+    for (const auto& handle : vexlo::harness::processHandlesButRegistryKeys())
         handles.insert(handle.first);
     return handles;
 }
@@ -184,7 +184,7 @@ TEST_F(SessionsReliability, ManyCyclesKeepHandlesMemoryAndProviderObjectsFlat) {
     };
     cycle(); // the one-time handles and memory come first
     const auto handles = handlesButRegistryKeys();
-    const size_t memory = harness::processPrivateBytes();
+    const size_t memory = vexlo::harness::processPrivateBytes();
     for (int i = 0; i < 20; ++i)
         cycle();
     // The provider's completing threads end just after their operations do.
@@ -195,12 +195,12 @@ TEST_F(SessionsReliability, ManyCyclesKeepHandlesMemoryAndProviderObjectsFlat) {
         }
         return true;
     };
-    harness::waitUntil(settled, 2000);
+    vexlo::harness::waitUntil(settled, 2000);
     EXPECT_THAT(handlesButRegistryKeys(), testing::IsSubsetOf(handles)) << "handles grew";
-    EXPECT_LE(harness::processPrivateBytes(), memory + 256 * 1024);
+    EXPECT_LE(vexlo::harness::processPrivateBytes(), memory + 256 * 1024);
     const auto objects = m_provider.objects();
     EXPECT_EQ(objects.first, objects.second);
-    EXPECT_EQ(music.operate(Standin::kReadState), Standin::kPlaying);
+    EXPECT_EQ(music.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
 }
 
 } // namespace

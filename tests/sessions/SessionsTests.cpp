@@ -19,9 +19,9 @@
 #include "StandinPlayer.h"
 #include "LogLines.h"
 
-using harness::StandinPlayer;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using vexlo::harness::StandinPlayer;
 
 namespace {
 
@@ -48,11 +48,11 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-const LRESULT kPlaying = Standin::kPlaying, kPaused = Standin::kPaused,
-              kStopped = Standin::kStopped;
+const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
+              kStopped = vexlo::standins::kStopped;
 const std::string kPause = "session pause paused", kPlay = "session play playing";
 
-class SessionsThroughTheDll : public harness::ManagerSuite,
+class SessionsThroughTheDll : public vexlo::harness::ManagerSuite,
                               public testing::WithParamInterface<Row> {
 protected:
     void SetUp() override { s_log->takeRecords(); }
@@ -63,7 +63,7 @@ protected:
     }
 
     std::vector<std::string> adapterLines() {
-        return harness::linesOf(*s_log, harness::kSessionsAdapterFunctions);
+        return vexlo::harness::linesOf(*s_log, vexlo::harness::kSessionsAdapterFunctions);
     }
 
     void expectEveryObjectReleased() {
@@ -100,10 +100,10 @@ TEST_P(SessionsThroughTheDll, KeepThePromise) {
     case During::Nothing:
         break;
     case During::UserPlays:
-        m_sessions[0]->operate(Standin::kUserPlay);
+        m_sessions[0]->operate(vexlo::standins::kUserPlay);
         break;
     case During::UserStops:
-        m_sessions[0]->operate(Standin::kUserStop);
+        m_sessions[0]->operate(vexlo::standins::kUserStop);
         break;
     case During::FirstCloses:
         collect();
@@ -120,7 +120,8 @@ TEST_P(SessionsThroughTheDll, KeepThePromise) {
     for (size_t i = 0; i < m_sessions.size(); ++i) {
         SCOPED_TRACE("session " + std::to_string(i));
         EXPECT_THAT(events[i], ElementsAreArray(row.events[i]));
-        EXPECT_EQ(m_sessions[i] ? m_sessions[i]->operate(Standin::kReadState) : 0, row.after[i]);
+        EXPECT_EQ(m_sessions[i] ? m_sessions[i]->operate(vexlo::standins::kReadState) : 0,
+                  row.after[i]);
     }
 }
 

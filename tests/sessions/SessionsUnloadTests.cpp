@@ -15,13 +15,13 @@ namespace {
 
 TEST(SessionsUnload, StraightAfterARequestWithAPendingOperationLeavesNothingBehind) {
     ProviderRecord provider;
-    harness::StandinPlayer stuck("playing", "Stuck.exe", "never");
-    harness::StandinPlayer slow("playing", "Slow.exe", "slow");
+    vexlo::harness::StandinPlayer stuck("playing", "Stuck.exe", "never");
+    vexlo::harness::StandinPlayer slow("playing", "Slow.exe", "slow");
     auto log = VexloLogManager::CLogManager::inMemory();
-    Win32::UniqueModule module(LoadLibraryW(L"VexloMediaPlayerManager.dll"));
+    vexlo::win::UniqueModule module(LoadLibraryW(L"VexloMediaPlayerManager.dll"));
     ASSERT_TRUE(module);
     {
-        const harness::ExportedManager library(module.get());
+        const vexlo::harness::ExportedManager library(module.get());
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
         auto manager = library.getInstance(log);
         library.pauseMedia(manager.get(), 0);
@@ -34,7 +34,7 @@ TEST(SessionsUnload, StraightAfterARequestWithAPendingOperationLeavesNothingBehi
     Sleep(1500);
     EXPECT_EQ(provider.count("put_Completed"), 0);
     EXPECT_EQ(provider.count("Cancel"), 1);
-    EXPECT_EQ(slow.operate(Standin::kReadState), Standin::kPaused);
+    EXPECT_EQ(slow.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);
 }
 
 } // namespace

@@ -26,22 +26,22 @@ struct ApartmentCase {
 class WinRtApartmentOf : public testing::TestWithParam<ApartmentCase> {};
 
 TEST_P(WinRtApartmentOf, ACallersThreadHasOneInsideAndIsLeftAsItWas) {
-    const Sessions::Combase combase;
+    const vexlo::sessions::Combase combase;
     ASSERT_TRUE(combase.available());
     int before = 0, inside = 0, after = 0;
     std::thread caller([&] {
         if (GetParam().initialise)
             CoInitializeEx(nullptr, GetParam().model);
-        before = standins::apartmentType();
+        before = vexlo::standins::apartmentType();
         {
-            const Sessions::WinRtApartment guard(combase);
-            inside = standins::apartmentType();
+            const vexlo::sessions::WinRtApartment guard(combase);
+            inside = vexlo::standins::apartmentType();
         }
-        after = standins::apartmentType();
+        after = vexlo::standins::apartmentType();
         if (GetParam().initialise)
             CoUninitialize();
     });
-    const harness::WaitingFor waiting("the caller thread");
+    const vexlo::harness::WaitingFor waiting("the caller thread");
     caller.join();
     EXPECT_NE(inside, -1) << "no apartment for the work";
     EXPECT_EQ(after, before);
@@ -94,7 +94,7 @@ private:
 
 TEST(AwaitOperation, ReturnsOnceItCompletesWithoutCancelling) {
     ScriptedOperation operation(3);
-    EXPECT_EQ(Sessions::awaitOperation(operation, 5000), Completed);
+    EXPECT_EQ(vexlo::sessions::awaitOperation(operation, 5000), Completed);
     EXPECT_EQ(operation.polls, 4);
     EXPECT_EQ(operation.cancels, 0);
 }
@@ -102,7 +102,7 @@ TEST(AwaitOperation, ReturnsOnceItCompletesWithoutCancelling) {
 TEST(AwaitOperation, CancelsAndClosesOneThatOutlivesItsDeadline) {
     ScriptedOperation operation(-1);
     const DWORD start = GetTickCount();
-    EXPECT_EQ(Sessions::awaitOperation(operation, 200), Started);
+    EXPECT_EQ(vexlo::sessions::awaitOperation(operation, 200), Started);
     EXPECT_GE(GetTickCount() - start, 200u - 16u); // a timer tick of slack
     EXPECT_EQ(operation.cancels, 1);
     EXPECT_EQ(operation.closes, 1);
@@ -110,17 +110,17 @@ TEST(AwaitOperation, CancelsAndClosesOneThatOutlivesItsDeadline) {
 
 TEST(AwaitOperation, TakesAFailingStatusAsAnError) {
     ScriptedOperation operation(0, E_FAIL);
-    EXPECT_EQ(Sessions::awaitOperation(operation, 5000), Error);
+    EXPECT_EQ(vexlo::sessions::awaitOperation(operation, 5000), Error);
     EXPECT_EQ(operation.polls, 1);
 }
 
 TEST(Combase, ActivatingAClassNobodyProvidesFailsAsOnWindows8) {
-    const Sessions::Combase combase;
+    const vexlo::sessions::Combase combase;
     ASSERT_TRUE(combase.available());
-    const Sessions::WinRtApartment guard(combase);
+    const vexlo::sessions::WinRtApartment guard(combase);
     void* factory = reinterpret_cast<void*>(1);
-    EXPECT_EQ(combase.activationFactory(L"Vexlo.Tests.NoSuchClass", Sessions::kIidManagerStatics,
-                                        &factory),
+    EXPECT_EQ(combase.activationFactory(L"Vexlo.Tests.NoSuchClass",
+                                        vexlo::sessions::kIidManagerStatics, &factory),
               HRESULT(REGDB_E_CLASSNOTREG));
     EXPECT_EQ(factory, nullptr);
 }

@@ -19,10 +19,10 @@
 #include "WireLiterals.h"
 #include "Waiting.h"
 
-using namespace harness;
+using namespace vexlo::harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Win32::UniqueHandle;
+using vexlo::win::UniqueHandle;
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
     UniqueHandle created(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     // A player window whose thread stops answering once the window exists.
     std::thread hung([&] {
-        const HWND window = standins::createMessageWindow(kPlayerClass, kPlayerTitle);
+        const HWND window = vexlo::standins::createMessageWindow(kPlayerClass, kPlayerTitle);
         SetEvent(created.get());
         WaitForSingleObject(release.get(), INFINITE);
         DestroyWindow(window);
@@ -131,7 +131,7 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
         SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result))
         << "the remoting program stopped answering";
     SetEvent(release.get());
-    const harness::WaitingFor waiting("the hung window's thread to end");
+    const vexlo::harness::WaitingFor waiting("the hung window's thread to end");
     hung.join();
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace harness;
+using namespace vexlo::harness;
 
 struct Shipped {
     std::wstring path; // under bin/
@@ -31,7 +31,7 @@ std::wstring text(const std::vector<BYTE>& block, const std::wstring& name) {
 }
 
 TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
-    const std::wstring path = harness::programFolder() + L"\\" + GetParam().path;
+    const std::wstring path = vexlo::harness::programFolder() + L"\\" + GetParam().path;
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
     ASSERT_GT(size, 0u) << "no version resource";

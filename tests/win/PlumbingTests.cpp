@@ -46,7 +46,7 @@ TEST_P(ClosingKeepsTheLastError, AndClosesTheHandle) {
 DWORD closeEvent(bool& gone) {
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     SetLastError(kSentinel);
-    { Win32::UniqueHandle owner(event); }
+    { vexlo::win::UniqueHandle owner(event); }
     const DWORD error = GetLastError();
     gone = event && !isOpen(event);
     return error;
@@ -59,7 +59,7 @@ DWORD closeFile(bool& gone) {
     const HANDLE file = CreateFileW(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     SetLastError(kSentinel);
-    { Win32::UniqueFileHandle owner(file); }
+    { vexlo::win::UniqueFileHandle owner(file); }
     const DWORD error = GetLastError();
     gone = file != INVALID_HANDLE_VALUE && GetFileAttributesW(name) == INVALID_FILE_ATTRIBUTES;
     return error;
@@ -69,7 +69,7 @@ DWORD freeModule(bool& gone) {
     const bool loadedBefore = GetModuleHandleW(L"version.dll") != nullptr;
     const HMODULE module = LoadLibraryW(L"version.dll");
     SetLastError(kSentinel);
-    { Win32::UniqueModule owner(module); }
+    { vexlo::win::UniqueModule owner(module); }
     const DWORD error = GetLastError();
     gone = module && !loadedBefore && GetModuleHandleW(L"version.dll") == nullptr;
     return error;
@@ -84,23 +84,23 @@ INSTANTIATE_TEST_SUITE_P(Owners, ClosingKeepsTheLastError,
                          });
 
 TEST(HandleOwners, KnowTheirKindsEmptyValue) {
-    EXPECT_FALSE(Win32::UniqueHandle());
-    EXPECT_FALSE(Win32::UniqueHandle(nullptr));
-    EXPECT_FALSE(Win32::UniqueFileHandle());
-    EXPECT_FALSE(Win32::UniqueFileHandle(INVALID_HANDLE_VALUE));
-    EXPECT_EQ(Win32::UniqueFileHandle().get(), INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(Win32::UniqueModule());
+    EXPECT_FALSE(vexlo::win::UniqueHandle());
+    EXPECT_FALSE(vexlo::win::UniqueHandle(nullptr));
+    EXPECT_FALSE(vexlo::win::UniqueFileHandle());
+    EXPECT_FALSE(vexlo::win::UniqueFileHandle(INVALID_HANDLE_VALUE));
+    EXPECT_EQ(vexlo::win::UniqueFileHandle().get(), INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(vexlo::win::UniqueModule());
 }
 
 TEST(HandleOwners, MovingHandsOverWithoutClosing) {
     const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    Win32::UniqueHandle first(event);
-    Win32::UniqueHandle second(std::move(first));
+    vexlo::win::UniqueHandle first(event);
+    vexlo::win::UniqueHandle second(std::move(first));
     EXPECT_FALSE(first);
     EXPECT_EQ(second.get(), event);
     EXPECT_TRUE(isOpen(event));
     const HANDLE other = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    Win32::UniqueHandle third(other);
+    vexlo::win::UniqueHandle third(other);
     third = std::move(second); // closes `other`, keeps `event`
     EXPECT_FALSE(isOpen(other));
     EXPECT_TRUE(isOpen(event));
@@ -110,7 +110,7 @@ TEST(HandleOwners, MovingHandsOverWithoutClosing) {
 
 // A start's result as CreateProcessW fills it, with handles of this process
 // and thread, so that the test needs no child.
-void fill(Win32::ProcessInformation& information) {
+void fill(vexlo::win::ProcessInformation& information) {
     PROCESS_INFORMATION* raw = information.receive();
     raw->hProcess = duplicate(GetCurrentProcess());
     raw->hThread = duplicate(GetCurrentThread());
@@ -121,7 +121,7 @@ void fill(Win32::ProcessInformation& information) {
 TEST(ProcessInformation, ClosesBothHandles) {
     HANDLE process = nullptr, thread = nullptr;
     {
-        Win32::ProcessInformation started;
+        vexlo::win::ProcessInformation started;
         fill(started);
         process = started.process();
         thread = started.receive()->hThread; // receive() on a filled owner closes both first
@@ -135,16 +135,16 @@ TEST(ProcessInformation, ClosesBothHandles) {
 }
 
 TEST(ProcessInformation, HandsOverItsProcessAndMoves) {
-    Win32::ProcessInformation started;
+    vexlo::win::ProcessInformation started;
     fill(started);
     const HANDLE process = started.process();
-    Win32::ProcessInformation moved(std::move(started));
+    vexlo::win::ProcessInformation moved(std::move(started));
     EXPECT_EQ(started.process(), nullptr);
     EXPECT_EQ(moved.processId(), GetCurrentProcessId());
-    Win32::UniqueHandle taken = moved.takeProcess();
+    vexlo::win::UniqueHandle taken = moved.takeProcess();
     EXPECT_EQ(taken.get(), process);
     EXPECT_EQ(moved.process(), nullptr);
-    { Win32::ProcessInformation gone(std::move(moved)); } // closes the thread handle only
+    { vexlo::win::ProcessInformation gone(std::move(moved)); } // closes the thread handle only
     EXPECT_TRUE(isOpen(process));
     EXPECT_EQ(WaitForSingleObject(taken.get(), 0), WAIT_TIMEOUT) << "the handle is this process";
 }

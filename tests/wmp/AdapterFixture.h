@@ -19,10 +19,11 @@
 #include "Wait.h"
 #include "WMPImplTestAccess.h"
 #include "WireLiterals.h"
+#include "StandinProtocol.h"
 
-namespace adaptertest {
+namespace vexlo::adaptertest {
 
-using namespace harness;
+using namespace vexlo::harness;
 
 // Sleep accuracy: a lower bound on a wait allows one timer tick.
 const DWORD kTickMs = 16;
@@ -31,7 +32,7 @@ const DWORD kStartTimeoutMs = 10000;
 
 // The VEXLO_RECORDER_WINDOW setting of the recorders started from now on.
 inline void recorderWindow(const wchar_t* setting) {
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_WINDOW", setting);
+    SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, setting);
 }
 
 // The test remoting program in `folder` ("Media Interface", "External").
@@ -67,7 +68,7 @@ protected:
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty()) << "left running";
         EXPECT_EQ(FindWindowW(nullptr, kRemotingTitle), nullptr) << "a remoting window was left";
         recorderWindow(nullptr);
-        SetEnvironmentVariableW(L"VEXLO_RECORDER_EXIT_ON", nullptr);
+        SetEnvironmentVariableW(vexlo::standins::kRecorderExitOn, nullptr);
     }
 
     static void endRemotingPrograms() { endProcessesNamed(kRemotingName); }
@@ -108,4 +109,4 @@ protected:
     MediaPlayerAdapter::WMPImpl* m_adapter = nullptr;
 };
 
-} // namespace adaptertest
+} // namespace vexlo::adaptertest

@@ -4,8 +4,8 @@
 #include "LogLines.h"
 #include "TestWindow.h"
 
-using namespace adaptertest;
-using namespace harness;
+using namespace vexlo::adaptertest;
+using namespace vexlo::harness;
 
 namespace {
 

@@ -6,9 +6,10 @@
 
 #include "AdapterFixture.h"
 #include "TestWindow.h"
+#include "StandinProtocol.h"
 
-using namespace adaptertest;
-using namespace harness;
+using namespace vexlo::adaptertest;
+using namespace vexlo::harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -174,7 +175,7 @@ TEST_F(Connection, LinesAreWrittenUnderTheirFunctionsWithTypeOne) {
 
 TEST_F(Connection, StartsTheProgramPlainlyWithTheHostsEnvironmentAndCurrentFolder) {
     const std::wstring mark = L"host-" + std::to_wstring(GetCurrentProcessId());
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_MARK", mark.c_str());
+    SetEnvironmentVariableW(vexlo::standins::kRecorderMark, mark.c_str());
     wchar_t previous[MAX_PATH + 1] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     wchar_t temporary[MAX_PATH + 1] = {};
@@ -186,7 +187,7 @@ TEST_F(Connection, StartsTheProgramPlainlyWithTheHostsEnvironmentAndCurrentFolde
 
     const bool found = connect(0);
     SetCurrentDirectoryW(previous);
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_MARK", nullptr);
+    SetEnvironmentVariableW(vexlo::standins::kRecorderMark, nullptr);
 
     EXPECT_TRUE(found);
     ASSERT_TRUE(waitForStarts(1));

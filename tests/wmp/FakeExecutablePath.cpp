@@ -3,11 +3,11 @@
 #include "CommonUtilities.h"
 #include "ProgramFolder.h"
 
-namespace adaptertest {
+namespace vexlo::adaptertest {
 
 namespace {
 std::string& executablePath() {
-    static std::string path = harness::programFolderAnsi();
+    static std::string path = vexlo::harness::programFolderAnsi();
     return path;
 }
 } // namespace
@@ -16,8 +16,8 @@ void setExecutablePath(const std::string& folder) {
     executablePath() = folder;
 }
 
-} // namespace adaptertest
+} // namespace vexlo::adaptertest
 
 std::string CCommonUtilities::getExecutablePath() {
-    return adaptertest::executablePath();
+    return vexlo::adaptertest::executablePath();
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-namespace adaptertest {
+namespace vexlo::adaptertest {
 
 void setExecutablePath(const std::string& folder);
 
-} // namespace adaptertest
+} // namespace vexlo::adaptertest

@@ -6,7 +6,7 @@
 
 #include "SystemCalls.h"
 
-namespace seams {
+namespace vexlo::seams {
 
 int fakeProcesses = 0;
 int enumerations = 0;
@@ -33,16 +33,16 @@ void reset() {
     s_calls.clear();
 }
 
-} // namespace seams
+} // namespace vexlo::seams
 
 namespace MediaPlayerAdapter {
 
 BOOL enumerateProcesses(DWORD* processIds, DWORD bytes, DWORD* bytesReturned) {
-    seams::s_calls.push_back("enumerate");
-    ++seams::enumerations;
-    seams::largestRoomBytes = std::max(seams::largestRoomBytes, bytes);
+    vexlo::seams::s_calls.push_back("enumerate");
+    ++vexlo::seams::enumerations;
+    vexlo::seams::largestRoomBytes = std::max(vexlo::seams::largestRoomBytes, bytes);
     std::vector<DWORD> listed;
-    for (int i = 0; i < seams::fakeProcesses; ++i)
+    for (int i = 0; i < vexlo::seams::fakeProcesses; ++i)
         listed.push_back(0x7FFF0000u + 4 * i);
     std::vector<DWORD> real(8192);
     DWORD realBytes = 0;
@@ -60,8 +60,8 @@ BOOL startProcess(const wchar_t* applicationName, wchar_t* commandLine,
                   BOOL inheritHandles, DWORD creationFlags, void* environment,
                   const wchar_t* currentFolder, STARTUPINFOW* startup,
                   PROCESS_INFORMATION* information) {
-    seams::s_calls.push_back("start");
-    seams::Start start;
+    vexlo::seams::s_calls.push_back("start");
+    vexlo::seams::Start start;
     start.hasApplicationName = applicationName != nullptr;
     start.applicationName = applicationName ? applicationName : L"";
     start.hasCommandLine = commandLine != nullptr;
@@ -73,29 +73,29 @@ BOOL startProcess(const wchar_t* applicationName, wchar_t* commandLine,
     start.currentFolder = currentFolder;
     if (startup)
         start.startup = *startup;
-    seams::starts.push_back(start);
+    vexlo::seams::starts.push_back(start);
     return CreateProcessW(applicationName, commandLine, processAttributes, threadAttributes,
                           inheritHandles, creationFlags, environment, currentFolder, startup,
                           information);
 }
 
 HWND findWindowTitled(const wchar_t* title) {
-    seams::s_calls.push_back("find");
-    if (seams::hiddenLookUps > 0) {
-        --seams::hiddenLookUps;
+    vexlo::seams::s_calls.push_back("find");
+    if (vexlo::seams::hiddenLookUps > 0) {
+        --vexlo::seams::hiddenLookUps;
         return nullptr;
     }
     return FindWindowW(nullptr, title);
 }
 
 void sleepFor(DWORD milliseconds) {
-    seams::s_calls.push_back("sleep " + std::to_string(milliseconds));
+    vexlo::seams::s_calls.push_back("sleep " + std::to_string(milliseconds));
     Sleep(milliseconds);
 }
 
 BOOL postToWindow(HWND window, UINT message) {
-    seams::s_calls.push_back("post " + std::to_string(message));
-    if (seams::closeBeforePost)
+    vexlo::seams::s_calls.push_back("post " + std::to_string(message));
+    if (vexlo::seams::closeBeforePost)
         SendMessageW(window, WM_CLOSE, 0, 0);
     return PostMessageA(window, message, 0, 0);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace seams {
+namespace vexlo::seams {
 
 // Identifiers that name no process, listed before the real ones.
 extern int fakeProcesses;
@@ -42,4 +42,4 @@ std::vector<std::string> takeCalls();
 // Back to the real system's behaviour, with nothing recorded.
 void reset();
 
-} // namespace seams
+} // namespace vexlo::seams

@@ -5,8 +5,8 @@
 #include "CMediaPlayerManager.h"
 #include "TestWindow.h"
 
-using namespace adaptertest;
-using namespace harness;
+using namespace vexlo::adaptertest;
+using namespace vexlo::harness;
 using testing::ElementsAre;
 
 namespace {

@@ -5,9 +5,10 @@
 #include "AdapterFixture.h"
 #include "TestWindow.h"
 #include "Waiting.h"
+#include "StandinProtocol.h"
 
-using namespace adaptertest;
-using namespace harness;
+using namespace vexlo::adaptertest;
+using namespace vexlo::harness;
 using testing::ElementsAreArray;
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(AdapterTest, AfterAResumeTheWindowIsTheOneTheSecondAttemptFound) {
         second.reset(new TestWindow(L"VexloSecondRemoting", kRemotingTitle));
     });
     m_adapter->playMedia(0);
-    const harness::WaitingFor waiting("the thread that swaps the remoting windows");
+    const vexlo::harness::WaitingFor waiting("the thread that swaps the remoting windows");
     swap.join();
     ASSERT_EQ(first->messages(1, 1000).size(), 1u);
     EXPECT_EQ(first->messages()[0].message, kPlayMessage);
@@ -135,7 +136,7 @@ TEST_F(AdapterTest, AfterAResumeTheWindowIsTheOneTheSecondAttemptFound) {
 }
 
 TEST_F(AdapterTest, AResumeWhoseProgramEndsStartsItFromTheFolderOfItsIsExternalBeforeItsLine) {
-    SetEnvironmentVariableW(L"VEXLO_RECORDER_EXIT_ON", L"1125");
+    SetEnvironmentVariableW(vexlo::standins::kRecorderExitOn, L"1125");
     ASSERT_NO_FATAL_FAILURE(startRecorder());
     pausedByUs() = true;
     m_adapter->playMedia(1);

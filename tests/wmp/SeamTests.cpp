@@ -6,8 +6,8 @@
 #include "FakeSystemCalls.h"
 #include "TestWindow.h"
 
-using namespace adaptertest;
-using namespace harness;
+using namespace vexlo::adaptertest;
+using namespace vexlo::harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -17,20 +17,20 @@ class Seams : public AdapterTest {
 protected:
     void SetUp() override {
         AdapterTest::SetUp();
-        seams::reset();
+        vexlo::seams::reset();
     }
     void TearDown() override {
-        seams::reset();
+        vexlo::seams::reset();
         AdapterTest::TearDown();
     }
 };
 
 TEST_F(Seams, ARemotingProgramListedAfterThousandsOfProcessesIsFound) {
     ASSERT_NO_FATAL_FAILURE(startRecorder());
-    seams::fakeProcesses = 3000;
-    seams::largestRoomBytes = 0;
+    vexlo::seams::fakeProcesses = 3000;
+    vexlo::seams::largestRoomBytes = 0;
     EXPECT_TRUE(MediaPlayerAdapter::WMPImplTestAccess::remotingProcessRunning());
-    EXPECT_GT(seams::largestRoomBytes, 3000u * sizeof(DWORD));
+    EXPECT_GT(vexlo::seams::largestRoomBytes, 3000u * sizeof(DWORD));
     EXPECT_TRUE(connect(0));
     EXPECT_THAT(logMessages(), IsEmpty()) << "a second remoting program was started";
     EXPECT_EQ(m_recorder.starts().size(), 1u);
@@ -41,9 +41,9 @@ TEST_F(Seams, AnUndeliveredPauseLeavesTheRecordClearSoTheNextPauseIsPosted) {
     TestWindow player(kPlayerClass, kPlayerTitle);
     {
         TestWindow remoting(L"VexloGoingRemoting", kRemotingTitle);
-        seams::closeBeforePost = true;
+        vexlo::seams::closeBeforePost = true;
         m_adapter->pauseMedia(0);
-        seams::closeBeforePost = false;
+        vexlo::seams::closeBeforePost = false;
         EXPECT_FALSE(pausedByUs());
         EXPECT_THAT(logMessages(), IsEmpty());
     }
@@ -60,18 +60,18 @@ TEST_F(Seams, AnUndeliveredPlayKeepsThePauseAndEndsTheRequestAtOnce) {
     pausedByUs() = true;
     {
         TestWindow remoting(L"VexloGoingRemoting", kRemotingTitle);
-        seams::closeBeforePost = true;
-        const int before = seams::enumerations;
+        vexlo::seams::closeBeforePost = true;
+        const int before = vexlo::seams::enumerations;
         m_adapter->playMedia(0);
-        seams::closeBeforePost = false;
-        EXPECT_EQ(seams::enumerations - before, 1) << "a second attempt was made";
+        vexlo::seams::closeBeforePost = false;
+        EXPECT_EQ(vexlo::seams::enumerations - before, 1) << "a second attempt was made";
         EXPECT_TRUE(pausedByUs());
         EXPECT_THAT(logMessages(), IsEmpty());
     }
     TestWindow remoting(L"VexloRemoting", kRemotingTitle);
-    const int before = seams::enumerations;
+    const int before = vexlo::seams::enumerations;
     const DWORD elapsed = millisecondsOf([&] { m_adapter->playMedia(0); });
-    EXPECT_EQ(seams::enumerations - before, 2);
+    EXPECT_EQ(vexlo::seams::enumerations - before, 2);
     EXPECT_GE(elapsed + kTickMs, 800u);
     EXPECT_FALSE(pausedByUs());
     EXPECT_THAT(logMessages(), ElementsAre("Message to media player for playing media"));
@@ -121,8 +121,8 @@ TEST_P(SeamCalls, AreExactlyThese) {
     else
         recorderWindow(L"none");
     pausedByUs() = c.pausedBefore;
-    seams::hiddenLookUps = c.hiddenLookUps;
-    seams::takeCalls();
+    vexlo::seams::hiddenLookUps = c.hiddenLookUps;
+    vexlo::seams::takeCalls();
     switch (c.request) {
     case Request::Connect:
         connect(0);
@@ -134,7 +134,7 @@ TEST_P(SeamCalls, AreExactlyThese) {
         m_adapter->playMedia(0);
         break;
     }
-    EXPECT_THAT(seams::takeCalls(), testing::ElementsAreArray(c.calls));
+    EXPECT_THAT(vexlo::seams::takeCalls(), testing::ElementsAreArray(c.calls));
 }
 
 const Calls kEnumerate{"enumerate"};
@@ -164,8 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, SeamCalls, testing::Values(
 TEST_F(Seams, TheStartPassesExactlyThePathAndTheShowState) {
     recorderWindow(L"none");
     connect(0);
-    ASSERT_EQ(seams::starts.size(), 1u);
-    const seams::Start& start = seams::starts[0];
+    ASSERT_EQ(vexlo::seams::starts.size(), 1u);
+    const vexlo::seams::Start& start = vexlo::seams::starts[0];
     EXPECT_TRUE(start.hasApplicationName);
     EXPECT_EQ(start.applicationName, recorderPath(kMediaInterfaceFolderW));
     EXPECT_FALSE(start.hasCommandLine) << "the command line is the path alone";

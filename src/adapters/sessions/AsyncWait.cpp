@@ -1,6 +1,6 @@
 #include "AsyncWait.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 AsyncStatus awaitOperation(IAsyncInfo& operation, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
@@ -19,4 +19,4 @@ AsyncStatus awaitOperation(IAsyncInfo& operation, DWORD timeoutMs) {
     }
 }
 
-} // namespace Sessions
+} // namespace vexlo::sessions

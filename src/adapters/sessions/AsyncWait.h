@@ -9,7 +9,7 @@
 #include <windows.h>
 #include <asyncinfo.h>
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 const DWORD kAsyncPollMs = 2;
 
@@ -17,4 +17,4 @@ const DWORD kAsyncPollMs = 2;
 // operation is cancelled then). A failing get_Status counts as Error.
 AsyncStatus awaitOperation(IAsyncInfo& operation, DWORD timeoutMs);
 
-} // namespace Sessions
+} // namespace vexlo::sessions

@@ -1,6 +1,6 @@
 #include "Combase.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 namespace {
 
@@ -52,4 +52,4 @@ WinRtApartment::~WinRtApartment() {
         m_combase.roUninitialize();
 }
 
-} // namespace Sessions
+} // namespace vexlo::sessions

@@ -13,7 +13,7 @@
 
 #include "UniqueHandle.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 class Combase {
 public:
@@ -38,7 +38,7 @@ private:
     using WindowsDeleteString = HRESULT(WINAPI*)(HSTRING);
     using WindowsGetStringRawBuffer = PCWSTR(WINAPI*)(HSTRING, UINT32*);
 
-    Win32::UniqueModule m_module;
+    vexlo::win::UniqueModule m_module;
     RoInitialize m_roInitialize = nullptr;
     RoUninitialize m_roUninitialize = nullptr;
     RoGetActivationFactory m_getActivationFactory = nullptr;
@@ -63,4 +63,4 @@ private:
     bool m_joined;
 };
 
-} // namespace Sessions
+} // namespace vexlo::sessions

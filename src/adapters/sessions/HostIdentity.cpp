@@ -4,14 +4,14 @@
 
 #include "UniqueHandle.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 std::wstring hostAppUserModelId() {
     // shell32 and ole32 are loaded at run time: the DLL imports neither.
     using GetExplicitId = HRESULT(WINAPI*)(PWSTR*);
     using TaskMemFree = void(WINAPI*)(void*);
-    const Win32::UniqueModule shell(LoadLibraryW(L"shell32.dll"));
-    const Win32::UniqueModule ole(LoadLibraryW(L"ole32.dll"));
+    const vexlo::win::UniqueModule shell(LoadLibraryW(L"shell32.dll"));
+    const vexlo::win::UniqueModule ole(LoadLibraryW(L"ole32.dll"));
     if (!shell || !ole)
         return std::wstring();
     const auto getId = reinterpret_cast<GetExplicitId>(reinterpret_cast<void*>(
@@ -42,4 +42,4 @@ std::wstring hostExecutableName() {
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-} // namespace Sessions
+} // namespace vexlo::sessions

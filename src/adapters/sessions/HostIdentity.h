@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 // The host's explicit AppUserModelID, or empty when it has none.
 std::wstring hostAppUserModelId();
@@ -15,4 +15,4 @@ std::wstring hostAppUserModelId();
 // The host executable's file name with its extension ("softphone.exe").
 std::wstring hostExecutableName();
 
-} // namespace Sessions
+} // namespace vexlo::sessions

@@ -4,7 +4,7 @@
 
 #include "AsyncWait.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string failed(HRESULT hr) {
 // Waits for `operation` and yields its result in `result`: empty, or why not.
 template <typename Result>
 std::string resultOf(IAsyncOperation<Result>& operation, DWORD timeoutMs, Result& result) {
-    Win32::ComPtr<IAsyncInfo> info;
+    vexlo::win::ComPtr<IAsyncInfo> info;
     HRESULT hr = operation.QueryInterface(kIidAsyncInfo, info.receiveVoid());
     if (FAILED(hr) || !info)
         return failed(FAILED(hr) ? hr : E_NOINTERFACE);
@@ -46,17 +46,17 @@ std::string resultOf(IAsyncOperation<Result>& operation, DWORD timeoutMs, Result
 
 std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs) {
     std::vector<ListedSession> listed;
-    Win32::ComPtr<IManagerStatics> statics;
+    vexlo::win::ComPtr<IManagerStatics> statics;
     if (FAILED(combase.activationFactory(kManagerClass, kIidManagerStatics, statics.receiveVoid())))
         return listed;
-    Win32::ComPtr<IAsyncOperation<IManager*>> request;
+    vexlo::win::ComPtr<IAsyncOperation<IManager*>> request;
     if (FAILED(statics->RequestAsync(request.receive())) || !request)
         return listed;
     IManager* rawManager = nullptr;
     if (!resultOf(*request.get(), timeoutMs, rawManager).empty() || !rawManager)
         return listed;
-    const auto manager = Win32::ComPtr<IManager>::adopt(rawManager);
-    Win32::ComPtr<IVectorView<ISession*>> sessions;
+    const auto manager = vexlo::win::ComPtr<IManager>::adopt(rawManager);
+    vexlo::win::ComPtr<IVectorView<ISession*>> sessions;
     uint32_t size = 0;
     if (FAILED(manager->GetSessions(sessions.receive())) || !sessions ||
         FAILED(sessions->get_Size(&size)))
@@ -65,13 +65,13 @@ std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs)
         ISession* raw = nullptr;
         if (FAILED(sessions->GetAt(index, &raw)) || !raw)
             continue;
-        ListedSession entry{Win32::ComPtr<ISession>::adopt(raw), std::wstring(), 0, 0, -1};
+        ListedSession entry{vexlo::win::ComPtr<ISession>::adopt(raw), std::wstring(), 0, 0, -1};
         HSTRING id = nullptr;
         if (SUCCEEDED(entry.session->get_SourceAppUserModelId(&id))) {
             entry.id = combase.text(id);
             combase.deleteString(id);
         }
-        Win32::ComPtr<IPlaybackInfo> info;
+        vexlo::win::ComPtr<IPlaybackInfo> info;
         int32_t status = -1;
         if (SUCCEEDED(entry.session->GetPlaybackInfo(info.receive())) && info &&
             SUCCEEDED(info->get_PlaybackStatus(&status)))
@@ -91,7 +91,7 @@ std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs)
 }
 
 std::string trySession(ISession& session, bool pause, DWORD timeoutMs) {
-    Win32::ComPtr<IAsyncOperation<boolean>> operation;
+    vexlo::win::ComPtr<IAsyncOperation<boolean>> operation;
     const HRESULT hr = pause ? session.TryPauseAsync(operation.receive())
                              : session.TryPlayAsync(operation.receive());
     if (FAILED(hr) || !operation)
@@ -103,4 +103,4 @@ std::string trySession(ISession& session, bool pause, DWORD timeoutMs) {
     return done ? std::string() : "answered false";
 }
 
-} // namespace Sessions
+} // namespace vexlo::sessions

@@ -11,10 +11,10 @@
 #include "Combase.h"
 #include "WinRtAbi.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 struct ListedSession {
-    Win32::ComPtr<ISession> session;
+    vexlo::win::ComPtr<ISession> session;
     std::wstring id;     // SourceAppUserModelId
     size_t position;     // among the listed sessions of the same id
     size_t sessionsOfId; // how many of the listed sessions have that id
@@ -29,4 +29,4 @@ std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs)
 // answered true, else why not ("answered false", "timed out", "failed 0x...").
 std::string trySession(ISession& session, bool pause, DWORD timeoutMs);
 
-} // namespace Sessions
+} // namespace vexlo::sessions

@@ -10,7 +10,7 @@ namespace MediaPlayerAdapter {
 namespace {
 
 // Session ids go to the log in the ANSI code page the log manager writes.
-using Win32::narrow;
+using vexlo::win::narrow;
 
 bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
     return !a.empty() && CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()),
@@ -31,33 +31,33 @@ SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManage
 
 SessionsImpl::~SessionsImpl() = default;
 
-const Sessions::Combase* SessionsImpl::combase() {
+const vexlo::sessions::Combase* SessionsImpl::combase() {
     if (!m_combase)
-        m_combase = std::make_unique<Sessions::Combase>();
+        m_combase = std::make_unique<vexlo::sessions::Combase>();
     return m_combase->available() ? m_combase.get() : nullptr;
 }
 
-std::vector<Sessions::ListedSession> SessionsImpl::listSessions(DWORD requestStart) {
-    const Sessions::Combase* runtime = combase();
+std::vector<vexlo::sessions::ListedSession> SessionsImpl::listSessions(DWORD requestStart) {
+    const vexlo::sessions::Combase* runtime = combase();
     if (!runtime)
         return {};
-    return Sessions::listSessions(*runtime, remainingFor(requestStart));
+    return vexlo::sessions::listSessions(*runtime, remainingFor(requestStart));
 }
 
 bool SessionsImpl::isMediaPlayerOpen() {
     if (!m_paused.empty())
         return true;
-    const Sessions::Combase* runtime = combase();
+    const vexlo::sessions::Combase* runtime = combase();
     if (!runtime)
         return false;
-    const Sessions::WinRtApartment apartment(*runtime);
+    const vexlo::sessions::WinRtApartment apartment(*runtime);
     return !listSessions(GetTickCount()).empty();
 }
 
 bool SessionsImpl::isHostsOwn(const std::wstring& id) {
     if (!m_identityKnown) {
-        m_hostId = Sessions::hostAppUserModelId();
-        m_hostExecutable = Sessions::hostExecutableName();
+        m_hostId = vexlo::sessions::hostAppUserModelId();
+        m_hostExecutable = vexlo::sessions::hostExecutableName();
         m_identityKnown = true;
     }
     return equalIgnoringCase(m_hostId, id) || equalIgnoringCase(m_hostExecutable, id);
@@ -72,18 +72,18 @@ bool SessionsImpl::isRemembered(const std::wstring& id, size_t position) const {
 }
 
 void SessionsImpl::pauseMedia(int) {
-    const Sessions::Combase* runtime = combase();
+    const vexlo::sessions::Combase* runtime = combase();
     if (!runtime)
         return;
     const DWORD start = GetTickCount();
-    const Sessions::WinRtApartment apartment(*runtime);
-    for (const Sessions::ListedSession& listed : listSessions(start)) {
-        if (listed.status != Sessions::kPlaying || isHostsOwn(listed.id) ||
+    const vexlo::sessions::WinRtApartment apartment(*runtime);
+    for (const vexlo::sessions::ListedSession& listed : listSessions(start)) {
+        if (listed.status != vexlo::sessions::kPlaying || isHostsOwn(listed.id) ||
             isRemembered(listed.id, listed.position))
             continue;
         const std::string why =
             remainingFor(start)
-                ? Sessions::trySession(*listed.session.get(), true, remainingFor(start))
+                ? vexlo::sessions::trySession(*listed.session.get(), true, remainingFor(start))
                 : "timed out";
         if (!why.empty()) {
             logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
@@ -99,17 +99,17 @@ void SessionsImpl::pauseMedia(int) {
 void SessionsImpl::playMedia(int) {
     std::vector<Remembered> paused;
     paused.swap(m_paused); // forgotten whatever happens below
-    const Sessions::Combase* runtime = combase();
+    const vexlo::sessions::Combase* runtime = combase();
     if (paused.empty() || !runtime)
         return;
     const DWORD start = GetTickCount();
-    const Sessions::WinRtApartment apartment(*runtime);
-    const std::vector<Sessions::ListedSession> listed = listSessions(start);
+    const vexlo::sessions::WinRtApartment apartment(*runtime);
+    const std::vector<vexlo::sessions::ListedSession> listed = listSessions(start);
     std::vector<std::wstring> changedIds;
     for (const Remembered& session : paused) {
         size_t sessionsOfId = 0;
-        const Sessions::ListedSession* now = nullptr;
-        for (const Sessions::ListedSession& candidate : listed) {
+        const vexlo::sessions::ListedSession* now = nullptr;
+        for (const vexlo::sessions::ListedSession& candidate : listed) {
             if (candidate.id != session.id)
                 continue;
             ++sessionsOfId;
@@ -129,11 +129,11 @@ void SessionsImpl::playMedia(int) {
             continue;
         }
         // Resumed, stopped or closed by the user meanwhile: left alone.
-        if (!now || now->status != Sessions::kPaused)
+        if (!now || now->status != vexlo::sessions::kPaused)
             continue;
         const std::string why =
             remainingFor(start)
-                ? Sessions::trySession(*now->session.get(), false, remainingFor(start))
+                ? vexlo::sessions::trySession(*now->session.get(), false, remainingFor(start))
                 : "timed out";
         logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
                    why.empty() ? "Resumed media session " + narrow(session.id)

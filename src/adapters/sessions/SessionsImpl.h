@@ -30,10 +30,10 @@
 #include "CLogManager.h"
 #include "IMediaPlayerFunctions.h"
 
-namespace Sessions {
+namespace vexlo::sessions {
 class Combase;
 struct ListedSession;
-} // namespace Sessions
+} // namespace vexlo::sessions
 
 namespace MediaPlayerAdapter {
 
@@ -65,14 +65,14 @@ private:
     };
 
     // The sessions listed now; empty without a sessions service.
-    std::vector<Sessions::ListedSession> listSessions(DWORD requestStart);
-    const Sessions::Combase* combase();
+    std::vector<vexlo::sessions::ListedSession> listSessions(DWORD requestStart);
+    const vexlo::sessions::Combase* combase();
     bool isHostsOwn(const std::wstring& id);
     bool isRemembered(const std::wstring& id, size_t position) const;
     void logMessage(const char* functionName, int line, const std::string& message);
 
     std::weak_ptr<VexloLogManager::CLogManager> m_logManager;
-    std::unique_ptr<Sessions::Combase> m_combase;
+    std::unique_ptr<vexlo::sessions::Combase> m_combase;
     bool m_identityKnown = false;
     std::wstring m_hostId, m_hostExecutable;
     std::vector<Remembered> m_paused;

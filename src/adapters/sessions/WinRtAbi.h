@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-namespace Sessions {
+namespace vexlo::sessions {
 
 // GUIDs spelled as their text, so that a reader can compare them.
 constexpr GUID guid(uint32_t a, uint16_t b, uint16_t c, uint8_t d0, uint8_t d1, uint8_t d2,
@@ -134,4 +134,4 @@ struct IManagerStatics : IInspectable {
     virtual HRESULT STDMETHODCALLTYPE RequestAsync(IAsyncOperation<IManager*>** operation) = 0;
 };
 
-} // namespace Sessions
+} // namespace vexlo::sessions

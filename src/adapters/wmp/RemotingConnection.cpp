@@ -18,8 +18,8 @@ namespace MediaPlayerAdapter {
 
 namespace {
 
-using Win32::ProcessInformation;
-using Win32::UniqueHandle;
+using vexlo::win::ProcessInformation;
+using vexlo::win::UniqueHandle;
 
 // The window is looked for up to 11 times, each after a 50 ms sleep.
 const int kWindowLookUps = 11;
@@ -57,7 +57,7 @@ bool WMPImpl::isRemotingProcessRunning() {
             if (K32EnumProcessModules(process.get(), &module, sizeof module, &needed))
                 K32GetModuleBaseNameW(process.get(), module, name, MAX_PATH);
         }
-        if (wcscmp(name, RemotingProtocol::kExecutableNameW) == 0)
+        if (wcscmp(name, vexlo::protocol::kExecutableNameW) == 0)
             return true;
     }
     return false;
@@ -66,8 +66,8 @@ bool WMPImpl::isRemotingProcessRunning() {
 std::string WMPImpl::getRemotingProcessPath(int isExternal) {
     const std::string path =
         CCommonUtilities::getExecutablePath() + "\\" +
-        (isExternal ? RemotingProtocol::kExternalFolder : RemotingProtocol::kMediaInterfaceFolder) +
-        "\\" + RemotingProtocol::kExecutableName;
+        (isExternal ? vexlo::protocol::kExternalFolder : vexlo::protocol::kMediaInterfaceFolder) +
+        "\\" + vexlo::protocol::kExecutableName;
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::getRemotingProcessPath",
                __LINE__, "filepath : " + path);
     return path;
@@ -76,7 +76,7 @@ std::string WMPImpl::getRemotingProcessPath(int isExternal) {
 bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
     m_remotingWindow = nullptr;
     if (!isRemotingProcessRunning()) {
-        const std::wstring path = Win32::widen(getRemotingProcessPath(isExternal));
+        const std::wstring path = vexlo::win::widen(getRemotingProcessPath(isExternal));
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -97,7 +97,7 @@ bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
     }
     for (int lookUp = 0; lookUp < kWindowLookUps && !m_remotingWindow; ++lookUp) {
         sleepFor(kLookUpSleepMs);
-        m_remotingWindow = findWindowTitled(RemotingProtocol::kWindowTitle);
+        m_remotingWindow = findWindowTitled(vexlo::protocol::kWindowTitle);
     }
     return m_remotingWindow != nullptr;
 }

@@ -37,7 +37,7 @@ WMPImpl::~WMPImpl() {
 
 bool WMPImpl::isMediaPlayerOpen() {
     const HWND player =
-        FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
+        FindWindowW(vexlo::protocol::kPlayerWindowClass, vexlo::protocol::kPlayerWindowTitle);
     return player != nullptr && IsWindow(player);
 }
 
@@ -49,7 +49,7 @@ void WMPImpl::pauseMedia(int isExternal) {
     if (s_mediaPausedByUs)
         return;
     // An undelivered pause leaves the record clear, so the next request posts again.
-    if (!postToWindow(m_remotingWindow, RemotingProtocol::kPauseRequest))
+    if (!postToWindow(m_remotingWindow, vexlo::protocol::kPauseRequest))
         return;
     s_mediaPausedByUs = true;
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::pauseMedia", __LINE__,
@@ -62,7 +62,7 @@ void WMPImpl::playMedia(int isExternal) {
     if (!s_mediaPausedByUs)
         return;
     // An undelivered play keeps our pause pending, so the next resume posts again.
-    if (!postToWindow(m_remotingWindow, RemotingProtocol::kPlayRequest))
+    if (!postToWindow(m_remotingWindow, vexlo::protocol::kPlayRequest))
         return;
     s_mediaPausedByUs = false;
     sleepFor(kAfterPlayWaitMs);

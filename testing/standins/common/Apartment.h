@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <objbase.h>
 
-namespace standins {
+namespace vexlo::standins {
 
 // The calling thread's apartment as CoGetApartmentType gives it, or -1 for none.
 inline int apartmentType() {
@@ -15,4 +15,4 @@ inline int apartmentType() {
     return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) ? int(type) : -1;
 }
 
-} // namespace standins
+} // namespace vexlo::standins

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace standins {
+namespace vexlo::standins {
 
 namespace {
 
@@ -57,4 +57,4 @@ int pumpMessages() {
     return static_cast<int>(message.wParam);
 }
 
-} // namespace standins
+} // namespace vexlo::standins

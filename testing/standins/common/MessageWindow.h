@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace standins {
+namespace vexlo::standins {
 
 // Handles one message: yields true when it did, with the message's result in
 // `result`; false passes the message on to DefWindowProc.
@@ -26,4 +26,4 @@ HWND createMessageWindow(const wchar_t* className, const wchar_t* title,
 // Dispatches the calling thread's messages until WM_QUIT; yields its code.
 int pumpMessages();
 
-} // namespace standins
+} // namespace vexlo::standins

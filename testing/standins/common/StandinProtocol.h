@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-namespace Standin {
+namespace vexlo::standins {
 
 const wchar_t kPlayerMessage[] = L"VexloStandinPlayer";
 
@@ -38,4 +38,17 @@ enum SessionMode : LRESULT {
 
 enum State : LRESULT { kStopped = 1, kPaused = 2, kPlaying = 3 };
 
-} // namespace Standin
+// The stand-ins' settings for a run, under HKEY_CURRENT_USER: the control's
+// (values Mode, Record, ...) and the sessions provider's (value Record).
+const wchar_t kControlSettings[] = L"Software\\Vexlo\\StandinControl";
+const wchar_t kSessionsSettings[] = L"Software\\Vexlo\\StandinSessions";
+
+// The test remoting program's settings, in its environment: the file it
+// records to, a mark for its start line, a delay before its window is made,
+// and a message number after which it exits.
+const wchar_t kRecorderFile[] = L"VEXLO_RECORDER_FILE";
+const wchar_t kRecorderMark[] = L"VEXLO_RECORDER_MARK";
+const wchar_t kRecorderWindow[] = L"VEXLO_RECORDER_WINDOW";
+const wchar_t kRecorderExitOn[] = L"VEXLO_RECORDER_EXIT_ON";
+
+} // namespace vexlo::standins

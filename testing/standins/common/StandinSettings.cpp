@@ -4,7 +4,7 @@
 
 #include "UniqueHandle.h"
 
-namespace standins {
+namespace vexlo::standins {
 
 std::wstring userSetting(const wchar_t* key, const wchar_t* name) {
     wchar_t value[MAX_PATH + 1] = {};
@@ -16,9 +16,9 @@ std::wstring userSetting(const wchar_t* key, const wchar_t* name) {
 }
 
 void appendLine(const std::wstring& path, const std::string& line) {
-    const Win32::UniqueFileHandle file(CreateFileW(path.c_str(), FILE_APPEND_DATA,
-                                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const vexlo::win::UniqueFileHandle file(
+        CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         return;
     const std::string whole = line + "\n";
@@ -26,4 +26,4 @@ void appendLine(const std::wstring& path, const std::string& line) {
     WriteFile(file.get(), whole.data(), DWORD(whole.size()), &written, nullptr);
 }
 
-} // namespace standins
+} // namespace vexlo::standins

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace standins {
+namespace vexlo::standins {
 
 // The REG_SZ value `name` of HKEY_CURRENT_USER\`key`, or empty when unset.
 std::wstring userSetting(const wchar_t* key, const wchar_t* name);
@@ -14,4 +14,4 @@ std::wstring userSetting(const wchar_t* key, const wchar_t* name);
 // nothing when the file cannot be opened.
 void appendLine(const std::wstring& path, const std::string& line);
 
-} // namespace standins
+} // namespace vexlo::standins

@@ -2,14 +2,14 @@
 
 #include "RemotingProtocol.h"
 
-namespace standins {
+namespace vexlo::standins {
 
 HWND playerWindow() {
-    return FindWindowW(RemotingProtocol::kPlayerWindowClass, RemotingProtocol::kPlayerWindowTitle);
+    return FindWindowW(vexlo::protocol::kPlayerWindowClass, vexlo::protocol::kPlayerWindowTitle);
 }
 
-LRESULT operateStandinWindow(HWND window, Standin::Operation operation) {
-    static const UINT s_message = RegisterWindowMessageW(Standin::kPlayerMessage);
+LRESULT operateStandinWindow(HWND window, vexlo::standins::Operation operation) {
+    static const UINT s_message = RegisterWindowMessageW(vexlo::standins::kPlayerMessage);
     DWORD_PTR state = 0;
     if (!window ||
         !SendMessageTimeoutW(window, s_message, operation, 0, SMTO_ABORTIFHUNG, 5000, &state))
@@ -17,8 +17,8 @@ LRESULT operateStandinWindow(HWND window, Standin::Operation operation) {
     return LRESULT(state);
 }
 
-LRESULT operateStandinPlayer(Standin::Operation operation) {
+LRESULT operateStandinPlayer(vexlo::standins::Operation operation) {
     return operateStandinWindow(playerWindow(), operation);
 }
 
-} // namespace standins
+} // namespace vexlo::standins

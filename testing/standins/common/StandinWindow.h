@@ -8,16 +8,16 @@
 
 #include "StandinProtocol.h"
 
-namespace standins {
+namespace vexlo::standins {
 
 // The open stand-in Windows Media Player's window, or null.
 HWND playerWindow();
 
 // Sends a stand-in player's window one of its own operations; yields its
 // state afterwards (or its session mode), or 0 when it did not answer.
-LRESULT operateStandinWindow(HWND window, Standin::Operation operation);
+LRESULT operateStandinWindow(HWND window, vexlo::standins::Operation operation);
 
 // The same for the open stand-in Windows Media Player.
-LRESULT operateStandinPlayer(Standin::Operation operation);
+LRESULT operateStandinPlayer(vexlo::standins::Operation operation);
 
-} // namespace standins
+} // namespace vexlo::standins

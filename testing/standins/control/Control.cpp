@@ -4,7 +4,7 @@
 
 #include "StandinWindow.h"
 
-namespace StandinControl {
+namespace vexlo::standins::control {
 
 namespace {
 
@@ -13,28 +13,18 @@ LONG s_made = 0;
 
 // IWMPControls of one control: whether a command is available and the
 // commands themselves, each acting on the stand-in player.
-class Controls final : public IWMPControls {
+class Controls final : public vexlo::win::NoDispatchTypes<IWMPControls> {
 public:
     explicit Controls(Control* control) : m_control(control) { m_control->AddRef(); }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         IWMPControls* const controls = this;
-        return Win32::answerFromTable(
+        return vexlo::win::answerFromTable(
             *this, iid, object,
             {{IID_IUnknown, controls}, {IID_IDispatch, controls}, {IID_IWMPControls, controls}});
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
     ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
-        return E_NOTIMPL;
-    }
 
     HRESULT STDMETHODCALLTYPE get_isAvailable(BSTR name, VARIANT_BOOL* available) override {
         if (!available || !name)
@@ -72,11 +62,11 @@ public:
     HRESULT STDMETHODCALLTYPE playItem(IWMPMedia*) override { return E_NOTIMPL; }
 
 private:
-    friend class Win32::ReferenceCount; // deletes it with its last reference
+    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
     ~Controls() { m_control->Release(); }
 
     Control* m_control;
-    Win32::ReferenceCount m_references;
+    vexlo::win::ReferenceCount m_references;
 };
 
 } // namespace
@@ -99,16 +89,16 @@ HRESULT Control::QueryInterface(REFIID iid, void** object) {
     IOleObject* const ole = this;
     IOleInPlaceObject* const inPlace = this;
     IWMPPlayer4* const player = this;
-    return Win32::answerFromTable(*this, iid, object,
-                                  {{IID_IUnknown, ole},
-                                   {IID_IOleObject, ole},
-                                   {IID_IOleWindow, inPlace},
-                                   {IID_IOleInPlaceObject, inPlace},
-                                   {IID_IDispatch, player},
-                                   {IID_IWMPCore, player},
-                                   {IID_IWMPCore2, player},
-                                   {IID_IWMPCore3, player},
-                                   {IID_IWMPPlayer4, player}});
+    return vexlo::win::answerFromTable(*this, iid, object,
+                                       {{IID_IUnknown, ole},
+                                        {IID_IOleObject, ole},
+                                        {IID_IOleWindow, inPlace},
+                                        {IID_IOleInPlaceObject, inPlace},
+                                        {IID_IDispatch, player},
+                                        {IID_IWMPCore, player},
+                                        {IID_IWMPCore2, player},
+                                        {IID_IWMPCore3, player},
+                                        {IID_IWMPPlayer4, player}});
 }
 
 void Control::note(const std::string& call) {
@@ -123,17 +113,17 @@ void Control::slow() const {
 // The site asks for remote mode here, through the service the control asks it for.
 HRESULT Control::SetClientSite(IOleClientSite* site) {
     slow();
-    m_site = Win32::ComPtr<IOleClientSite>();
+    m_site = vexlo::win::ComPtr<IOleClientSite>();
     m_remoteAsked = false;
     if (!site) {
         note("SetClientSite null");
         return S_OK;
     }
     site->AddRef();
-    m_site = Win32::ComPtr<IOleClientSite>::adopt(site);
+    m_site = vexlo::win::ComPtr<IOleClientSite>::adopt(site);
     std::string type = "none";
     if (const auto provider = m_site.query<IServiceProvider>(IID_IServiceProvider)) {
-        Win32::ComPtr<IWMPRemoteMediaServices> services;
+        vexlo::win::ComPtr<IWMPRemoteMediaServices> services;
         if (SUCCEEDED(provider->QueryService(IID_IWMPRemoteMediaServices,
                                              IID_IWMPRemoteMediaServices,
                                              services.receiveVoid())) &&
@@ -171,7 +161,7 @@ HRESULT Control::DoVerb(LONG verb, LPMSG, IOleClientSite* activeSite, LONG, HWND
         return OLEOBJ_S_INVALIDVERB;
     }
     IOleClientSite* site = activeSite ? activeSite : m_site.get();
-    Win32::ComPtr<IOleInPlaceSite> inPlace;
+    vexlo::win::ComPtr<IOleInPlaceSite> inPlace;
     HWND window = nullptr;
     if (!site || FAILED(site->QueryInterface(IID_IOleInPlaceSite, inPlace.receiveVoid())) ||
         !inPlace || inPlace->CanInPlaceActivate() != S_OK || FAILED(inPlace->GetWindow(&window))) {
@@ -208,12 +198,12 @@ bool Control::isRemote() const {
 WMPPlayState Control::playState() {
     if (!isRemote())
         return wmppsUndefined; // an empty player of its own
-    switch (standins::operateStandinPlayer(Standin::kReadState)) {
-    case Standin::kPlaying:
+    switch (vexlo::standins::operateStandinPlayer(vexlo::standins::kReadState)) {
+    case vexlo::standins::kPlaying:
         return wmppsPlaying;
-    case Standin::kPaused:
+    case vexlo::standins::kPaused:
         return wmppsPaused;
-    case Standin::kStopped:
+    case vexlo::standins::kStopped:
         return wmppsStopped;
     default:
         return wmppsUndefined;
@@ -257,9 +247,10 @@ HRESULT Control::command(bool pause) {
         note(std::string(name) + " on an empty player");
         return S_OK; // an empty local player has nothing to pause or play
     }
-    standins::operateStandinPlayer(pause ? Standin::kControlPause : Standin::kControlPlay);
+    vexlo::standins::operateStandinPlayer(pause ? vexlo::standins::kControlPause
+                                                : vexlo::standins::kControlPlay);
     note(name);
     return S_OK;
 }
 
-} // namespace StandinControl
+} // namespace vexlo::standins::control

@@ -18,12 +18,14 @@
 #include "ComPtr.h"
 #include "Settings.h"
 
-namespace StandinControl {
+namespace vexlo::standins::control {
 
 // The instances alive in this process.
 LONG liveInstances();
 
-class Control final : public IOleObject, public IOleInPlaceObject, public IWMPPlayer4 {
+class Control final : public IOleObject,
+                      public IOleInPlaceObject,
+                      public vexlo::win::NoDispatchTypes<IWMPPlayer4> {
 public:
     Control();
 
@@ -63,17 +65,6 @@ public:
     HRESULT STDMETHODCALLTYPE UIDeactivate() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE SetObjectRects(LPCRECT, LPCRECT) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE ReactivateAndUndo() override { return E_NOTIMPL; }
-
-    // IDispatch
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
-        return E_NOTIMPL;
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
-        return E_NOTIMPL;
-    }
 
     // IWMPCore to IWMPPlayer4: what the remoting program reads; the rest is
     // not offered.
@@ -134,16 +125,16 @@ public:
     void slow() const;
 
 private:
-    friend class Win32::ReferenceCount; // deletes it with its last reference
+    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
     ~Control();
 
-    Win32::ReferenceCount m_references;
+    vexlo::win::ReferenceCount m_references;
     const LONG m_id;
     const Settings m_settings;
-    Win32::ComPtr<IOleClientSite> m_site;
-    Win32::ComPtr<IOleInPlaceSite> m_inPlaceSite;
+    vexlo::win::ComPtr<IOleClientSite> m_site;
+    vexlo::win::ComPtr<IOleInPlaceSite> m_inPlaceSite;
     bool m_remoteAsked = false;
     HWND m_window = nullptr;
 };
 
-} // namespace StandinControl
+} // namespace vexlo::standins::control

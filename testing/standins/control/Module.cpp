@@ -1,6 +1,6 @@
 // VexloStandinControl.dll: the in-process server of the stand-in control,
 // registered for Windows Media Player's control class id by
-// tools/standin-control.sh in the prefixes of tests and demonstrations only.
+// tools/standins.sh in the prefixes of tests and demonstrations only.
 
 #include <windows.h>
 #include <ole2.h>
@@ -18,8 +18,8 @@ LONG s_locks = 0;
 class ClassFactory final : public IClassFactory {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return Win32::answerFromTable(*this, iid, object,
-                                      {{IID_IUnknown, this}, {IID_IClassFactory, this}});
+        return vexlo::win::answerFromTable(*this, iid, object,
+                                           {{IID_IUnknown, this}, {IID_IClassFactory, this}});
     }
     // One factory for the module's life.
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
@@ -31,7 +31,7 @@ public:
         *object = nullptr;
         if (outer)
             return CLASS_E_NOAGGREGATION;
-        auto* control = new (std::nothrow) StandinControl::Control;
+        auto* control = new (std::nothrow) vexlo::standins::control::Control;
         if (!control)
             return E_OUTOFMEMORY;
         const HRESULT hr = control->QueryInterface(iid, object);
@@ -53,11 +53,12 @@ extern "C" HRESULT WINAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** o
         return E_POINTER;
     *object = nullptr;
     // Mode "absent": as if the control were not installed.
-    if (clsid != CLSID_WindowsMediaPlayer || StandinControl::Settings::read().mode == L"absent")
+    if (clsid != CLSID_WindowsMediaPlayer ||
+        vexlo::standins::control::Settings::read().mode == L"absent")
         return CLASS_E_CLASSNOTAVAILABLE;
     return s_factory.QueryInterface(iid, object);
 }
 
 extern "C" HRESULT WINAPI DllCanUnloadNow() {
-    return StandinControl::liveInstances() == 0 && s_locks == 0 ? S_OK : S_FALSE;
+    return vexlo::standins::control::liveInstances() == 0 && s_locks == 0 ? S_OK : S_FALSE;
 }

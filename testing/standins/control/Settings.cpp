@@ -1,27 +1,27 @@
 #include "Settings.h"
 
 #include "StandinSettings.h"
+#include "StandinProtocol.h"
 
-namespace StandinControl {
-
-const wchar_t kKey[] = L"Software\\Vexlo\\StandinControl";
+namespace vexlo::standins::control {
 
 Settings Settings::read() {
     Settings settings;
-    const std::wstring mode = standins::userSetting(kKey, L"Mode");
+    const std::wstring mode =
+        vexlo::standins::userSetting(vexlo::standins::kControlSettings, L"Mode");
     if (!mode.empty())
         settings.mode = mode;
     DWORD slow = 0, size = sizeof slow;
-    if (RegGetValueW(HKEY_CURRENT_USER, kKey, L"SlowMs", RRF_RT_REG_DWORD, nullptr, &slow, &size) ==
-        ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowMs",
+                     RRF_RT_REG_DWORD, nullptr, &slow, &size) == ERROR_SUCCESS)
         settings.slowMs = slow;
-    settings.record = standins::userSetting(kKey, L"Record");
+    settings.record = vexlo::standins::userSetting(vexlo::standins::kControlSettings, L"Record");
     return settings;
 }
 
 void record(const Settings& settings, const std::string& line) {
     if (!settings.record.empty())
-        standins::appendLine(settings.record, line);
+        vexlo::standins::appendLine(settings.record, line);
 }
 
-} // namespace StandinControl
+} // namespace vexlo::standins::control

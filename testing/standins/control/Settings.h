@@ -3,7 +3,7 @@
 // How the stand-in control behaves in this run, read from
 // HKCU\Software\Vexlo\StandinControl when an instance is made, and the
 // record of every call it takes. Tests and the demonstration set the values;
-// tools/standin-control.sh registers the control.
+// tools/standins.sh registers the control.
 //
 //   Mode    REG_SZ    remote (the default): remote mode when the site asks for it
 //                     absent: no class object, as if the control were not installed
@@ -18,7 +18,7 @@
 
 #include <string>
 
-namespace StandinControl {
+namespace vexlo::standins::control {
 
 struct Settings {
     std::wstring mode = L"remote";
@@ -31,4 +31,4 @@ struct Settings {
 // Appends one line to the record, if there is one.
 void record(const Settings& settings, const std::string& line);
 
-} // namespace StandinControl
+} // namespace vexlo::standins::control

@@ -36,7 +36,7 @@
 namespace {
 
 const wchar_t* s_state = L"playing";
-LRESULT s_sessionMode = Standin::kSessionNormal;
+LRESULT s_sessionMode = vexlo::standins::kSessionNormal;
 std::wstring s_recordFile;
 
 const wchar_t* commandName(int command) {
@@ -86,8 +86,9 @@ void apply(int command) {
 
 LRESULT stateCode() {
     if (std::wcscmp(s_state, L"playing") == 0)
-        return Standin::kPlaying;
-    return std::wcscmp(s_state, L"paused") == 0 ? Standin::kPaused : Standin::kStopped;
+        return vexlo::standins::kPlaying;
+    return std::wcscmp(s_state, L"paused") == 0 ? vexlo::standins::kPaused
+                                                : vexlo::standins::kStopped;
 }
 
 // An operation of the stand-in control or of the test's user.
@@ -96,13 +97,13 @@ void operate(WPARAM operation) {
         WPARAM operation;
         const wchar_t* cause;
         const wchar_t* state;
-    } changes[] = {{Standin::kControlPause, L"control pause", L"paused"},
-                   {Standin::kControlPlay, L"control play", L"playing"},
-                   {Standin::kUserPlay, L"user play", L"playing"},
-                   {Standin::kUserPause, L"user pause", L"paused"},
-                   {Standin::kUserStop, L"user stop", L"stopped"},
-                   {Standin::kSessionPause, L"session pause", L"paused"},
-                   {Standin::kSessionPlay, L"session play", L"playing"}};
+    } changes[] = {{vexlo::standins::kControlPause, L"control pause", L"paused"},
+                   {vexlo::standins::kControlPlay, L"control play", L"playing"},
+                   {vexlo::standins::kUserPlay, L"user play", L"playing"},
+                   {vexlo::standins::kUserPause, L"user pause", L"paused"},
+                   {vexlo::standins::kUserStop, L"user stop", L"stopped"},
+                   {vexlo::standins::kSessionPause, L"session pause", L"paused"},
+                   {vexlo::standins::kSessionPlay, L"session play", L"playing"}};
     for (const auto& change : changes) {
         if (change.operation == operation) {
             s_state = change.state;
@@ -114,10 +115,10 @@ void operate(WPARAM operation) {
 // The media keys and the stand-in's own message; every other message goes
 // on to DefWindowProc.
 bool handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    static const UINT s_playerMessage = RegisterWindowMessageW(Standin::kPlayerMessage);
+    static const UINT s_playerMessage = RegisterWindowMessageW(vexlo::standins::kPlayerMessage);
     if (message == s_playerMessage && message != 0) {
         operate(wParam);
-        result = wParam == Standin::kReadSessionMode ? s_sessionMode : stateCode();
+        result = wParam == vexlo::standins::kReadSessionMode ? s_sessionMode : stateCode();
         return true;
     }
     if (message != WM_APPCOMMAND)
@@ -130,7 +131,7 @@ bool handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
 void signalReady(const std::wstring& eventName) {
     if (eventName.empty())
         return;
-    const Win32::UniqueHandle ready(OpenEventW(EVENT_MODIFY_STATE, FALSE, eventName.c_str()));
+    const vexlo::win::UniqueHandle ready(OpenEventW(EVENT_MODIFY_STATE, FALSE, eventName.c_str()));
     if (ready)
         SetEvent(ready.get());
 }
@@ -139,11 +140,11 @@ LRESULT sessionModeNamed(const std::wstring& name) {
     static const struct {
         const wchar_t* name;
         LRESULT mode;
-    } modes[] = {{L"normal", Standin::kSessionNormal},
-                 {L"slow", Standin::kSessionSlow},
-                 {L"fail", Standin::kSessionFail},
-                 {L"false", Standin::kSessionFalse},
-                 {L"never", Standin::kSessionNever}};
+    } modes[] = {{L"normal", vexlo::standins::kSessionNormal},
+                 {L"slow", vexlo::standins::kSessionSlow},
+                 {L"fail", vexlo::standins::kSessionFail},
+                 {L"false", vexlo::standins::kSessionFalse},
+                 {L"never", vexlo::standins::kSessionNever}};
     for (const auto& mode : modes) {
         if (name == mode.name)
             return mode.mode;
@@ -177,14 +178,15 @@ int wmain(int argc, wchar_t** argv) {
             return 2;
         }
     }
-    if (!standins::createMessageWindow(
-            session.empty() ? RemotingProtocol::kPlayerWindowClass : Standin::kSessionWindowClass,
-            session.empty() ? RemotingProtocol::kPlayerWindowTitle : session.c_str(), handle)) {
+    if (!vexlo::standins::createMessageWindow(
+            session.empty() ? vexlo::protocol::kPlayerWindowClass
+                            : vexlo::standins::kSessionWindowClass,
+            session.empty() ? vexlo::protocol::kPlayerWindowTitle : session.c_str(), handle)) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());
         return 1;
     }
     report(std::wstring(L"ready ") + s_state);
     signalReady(readyEvent);
-    return standins::pumpMessages();
+    return vexlo::standins::pumpMessages();
 }

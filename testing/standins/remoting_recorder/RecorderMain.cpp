@@ -18,6 +18,7 @@
 #include "RemotingProtocol.h"
 #include "UniqueHandle.h"
 #include "TextConversion.h"
+#include "StandinProtocol.h"
 
 namespace {
 
@@ -28,13 +29,13 @@ std::wstring environment(const wchar_t* name) {
 }
 
 void record(const std::wstring& line) {
-    const std::wstring file = environment(L"VEXLO_RECORDER_FILE");
+    const std::wstring file = environment(vexlo::standins::kRecorderFile);
     if (file.empty())
         return;
-    const std::string utf8 = Win32::narrow(line + L"\n", CP_UTF8);
-    const Win32::UniqueFileHandle out(CreateFileW(file.c_str(), FILE_APPEND_DATA,
-                                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::string utf8 = vexlo::win::narrow(line + L"\n", CP_UTF8);
+    const vexlo::win::UniqueFileHandle out(
+        CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!out)
         return;
     DWORD written = 0;
@@ -47,7 +48,7 @@ bool recordApplicationMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         return false;
     record(L"message " + std::to_wstring(message) + L" " + std::to_wstring(wParam) + L" " +
            std::to_wstring(lParam));
-    if (environment(L"VEXLO_RECORDER_EXIT_ON") == std::to_wstring(message))
+    if (environment(vexlo::standins::kRecorderExitOn) == std::to_wstring(message))
         DestroyWindow(window);
     result = 0;
     return true;
@@ -65,18 +66,19 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     GetStartupInfoW(&startup);
     record(std::wstring(L"start exe=") + exe + L" cmdline=" + GetCommandLineW() + L" cwd=" + cwd +
            L" flags=" + std::to_wstring(startup.dwFlags) + L" show=" +
-           std::to_wstring(startup.wShowWindow) + L" mark=" + environment(L"VEXLO_RECORDER_MARK"));
+           std::to_wstring(startup.wShowWindow) + L" mark=" +
+           environment(vexlo::standins::kRecorderMark));
 
-    const std::wstring windowSetting = environment(L"VEXLO_RECORDER_WINDOW");
+    const std::wstring windowSetting = environment(vexlo::standins::kRecorderWindow);
     if (windowSetting == L"none") {
         Sleep(INFINITE);
         return 0;
     }
     Sleep(windowSetting.empty() ? 0 : std::stoul(windowSetting));
 
-    if (!standins::createMessageWindow(L"VexloRemotingRecorder", RemotingProtocol::kWindowTitle,
-                                       recordApplicationMessage))
+    if (!vexlo::standins::createMessageWindow(
+            L"VexloRemotingRecorder", vexlo::protocol::kWindowTitle, recordApplicationMessage))
         return 1;
     record(L"window");
-    return standins::pumpMessages();
+    return vexlo::standins::pumpMessages();
 }

@@ -1,5 +1,5 @@
 // VexloStandinSessions.dll: a stand-in provider of the system media sessions,
-// loaded through the real activation path once tools/standin-control.sh has
+// loaded through the real activation path once tools/standins.sh has
 // registered it in a test or demonstration prefix, never elsewhere.
 
 #include <windows.h>
@@ -12,9 +12,9 @@ extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** 
     if (!factory)
         return E_POINTER;
     *factory = nullptr;
-    if (!StandinSessions::inApartment())
+    if (!vexlo::standins::sessions::inApartment())
         return CO_E_NOTINITIALIZED; // as on Windows; Wine does not check
-    *factory = StandinSessions::newFactory();
+    *factory = vexlo::standins::sessions::newFactory();
     return S_OK;
 }
 

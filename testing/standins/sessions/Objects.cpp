@@ -18,9 +18,9 @@
 #include "TextConversion.h"
 #include "Apartment.h"
 
-namespace StandinSessions {
+namespace vexlo::standins::sessions {
 
-using namespace Sessions;
+using namespace vexlo::sessions;
 
 Counted::Counted(const char* kind) : m_kind(kind) {
     record(std::string(kind) + " made");
@@ -34,8 +34,8 @@ ULONG Counted::release() {
 
 namespace {
 
-using Win32::answerFromTable;
-using Win32::NoTypeInformation;
+using vexlo::win::answerFromTable;
+using vexlo::win::NoTypeInformation;
 
 #define STANDIN_COUNTED                                                                            \
     ULONG STDMETHODCALLTYPE AddRef() override {                                                    \
@@ -205,15 +205,15 @@ private:
 };
 
 int32_t playbackStatusOf(HWND window) {
-    switch (standins::operateStandinWindow(window, Standin::kReadState)) {
-    case Standin::kPlaying:
-        return kPlaying;
-    case Standin::kPaused:
-        return kPaused;
-    case Standin::kStopped:
-        return kStopped;
+    switch (vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadState)) {
+    case vexlo::standins::kPlaying:
+        return vexlo::sessions::kPlaying;
+    case vexlo::standins::kPaused:
+        return vexlo::sessions::kPaused;
+    case vexlo::standins::kStopped:
+        return vexlo::sessions::kStopped;
     default:
-        return kClosed;
+        return vexlo::sessions::kClosed;
     }
 }
 
@@ -247,26 +247,27 @@ private:
     HRESULT tryCommand(bool pause, IAsyncOperation<boolean>** result) {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
-        record("session " + Win32::narrow(m_id, CP_UTF8) + (pause ? " pause" : " play") +
-               " apartment " + std::to_string(standins::apartmentType()));
+        record("session " + vexlo::win::narrow(m_id, CP_UTF8) + (pause ? " pause" : " play") +
+               " apartment " + std::to_string(vexlo::standins::apartmentType()));
         auto* operation = new AsyncOperation<boolean>(kIidAsyncBool);
         const HWND window = m_window;
         completeElsewhere(operation, [window, pause](AsyncOperation<boolean>& done) {
-            switch (standins::operateStandinWindow(window, Standin::kReadSessionMode)) {
-            case Standin::kSessionNever:
+            switch (
+                vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadSessionMode)) {
+            case vexlo::standins::kSessionNever:
                 return;
-            case Standin::kSessionFail:
+            case vexlo::standins::kSessionFail:
                 return done.fail();
-            case Standin::kSessionFalse:
+            case vexlo::standins::kSessionFalse:
                 return done.complete(false);
-            case Standin::kSessionSlow:
+            case vexlo::standins::kSessionSlow:
                 Sleep(600); // holds up the operations behind it too, as a busy service would
                 break;
             default:
                 break;
             }
-            standins::operateStandinWindow(window,
-                                           pause ? Standin::kSessionPause : Standin::kSessionPlay);
+            vexlo::standins::operateStandinWindow(window, pause ? vexlo::standins::kSessionPause
+                                                                : vexlo::standins::kSessionPlay);
             done.complete(true);
         });
         *result = operation;
@@ -328,7 +329,7 @@ public:
 BOOL CALLBACK collectSessionWindow(HWND window, LPARAM context) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
-    if (wcscmp(name, Standin::kSessionWindowClass) == 0)
+    if (wcscmp(name, vexlo::standins::kSessionWindowClass) == 0)
         reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
     return TRUE;
 }
@@ -370,7 +371,7 @@ public:
     HRESULT STDMETHODCALLTYPE RequestAsync(IAsyncOperation<IManager*>** result) override {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
-        record("RequestAsync apartment " + std::to_string(standins::apartmentType()));
+        record("RequestAsync apartment " + std::to_string(vexlo::standins::apartmentType()));
         auto* operation = new AsyncOperation<IManager*>(kIidAsyncManager);
         completeElsewhere(operation, [](AsyncOperation<IManager*>& done) {
             IManager* manager = new Manager;
@@ -393,4 +394,4 @@ HRESULT Session::get_SourceAppUserModelId(HSTRING* id) {
     return WindowsCreateString(m_id.c_str(), UINT32(m_id.size()), id);
 }
 
-} // namespace StandinSessions
+} // namespace vexlo::standins::sessions

@@ -4,7 +4,7 @@
 // manager, its list of sessions, each session and its playback information,
 // and the asynchronous operations, which complete on the provider's own
 // thread, as the system's do elsewhere. Sessions are the stand-in players started with --session:
-// windows of class Standin::kSessionWindowClass, titled with their app id, in
+// windows of class vexlo::standins::kSessionWindowClass, titled with their app id, in
 // the order of their window handles.
 
 #include <windows.h>
@@ -15,7 +15,7 @@
 #include "ComObject.h"
 #include "WinRtAbi.h"
 
-namespace StandinSessions {
+namespace vexlo::standins::sessions {
 
 // Counts references, and records the object's making and final release.
 class Counted {
@@ -27,11 +27,11 @@ public:
 
 private:
     const char* m_kind;
-    Win32::ReferenceCount m_references;
+    vexlo::win::ReferenceCount m_references;
 };
 
 // The factory the activation path asks for: IActivationFactory and the
 // manager's statics (RequestAsync).
 IActivationFactory* newFactory();
 
-} // namespace StandinSessions
+} // namespace vexlo::standins::sessions

@@ -4,17 +4,19 @@
 
 #include "StandinSettings.h"
 #include "Apartment.h"
+#include "StandinProtocol.h"
 
-namespace StandinSessions {
+namespace vexlo::standins::sessions {
 
 void record(const std::string& line) {
-    const std::wstring path = standins::userSetting(L"Software\\Vexlo\\StandinSessions", L"Record");
+    const std::wstring path =
+        vexlo::standins::userSetting(vexlo::standins::kSessionsSettings, L"Record");
     if (!path.empty())
-        standins::appendLine(path, line);
+        vexlo::standins::appendLine(path, line);
 }
 
 bool inApartment() {
-    return standins::apartmentType() != -1;
+    return vexlo::standins::apartmentType() != -1;
 }
 
-} // namespace StandinSessions
+} // namespace vexlo::standins::sessions

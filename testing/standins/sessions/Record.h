@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace StandinSessions {
+namespace vexlo::standins::sessions {
 
 void record(const std::string& line);
 
@@ -16,4 +16,4 @@ void record(const std::string& line);
 // WinRT caller (Wine does not check): the provider checks on every call.
 bool inApartment();
 
-} // namespace StandinSessions
+} // namespace vexlo::standins::sessions

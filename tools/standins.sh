@@ -4,13 +4,13 @@
 # control (VexloStandinControl.dll) and the system media sessions' provider
 # (VexloStandinSessions.dll, the actions ending in -sessions).
 #
-#   standin-control.sh register PREFIX DLL     registers DLL for the control's class id
-#   standin-control.sh unregister PREFIX       removes that registration
-#   standin-control.sh run PREFIX DLL COMMAND [ARGS...]
+#   standins.sh register PREFIX DLL     registers DLL for the control's class id
+#   standins.sh unregister PREFIX       removes that registration
+#   standins.sh run PREFIX DLL COMMAND [ARGS...]
 #                                              registers, runs COMMAND, removes it again
 #                                              (also when COMMAND fails or is interrupted);
 #                                              the exit status is COMMAND's
-#   standin-control.sh register-sessions | unregister-sessions | run-sessions ...
+#   standins.sh register-sessions | unregister-sessions | run-sessions ...
 #                                              the same for the sessions provider
 #
 # Wine 8 looks classes up in the machine's registry alone, so the script
@@ -18,7 +18,7 @@
 # mode) beside its own, and puts it back on removal: with it comes back the
 # remoting program's media-key path.
 set -euo pipefail
-action=${1:?usage: standin-control.sh register|unregister|run PREFIX [DLL] [COMMAND...]}
+action=${1:?usage: standins.sh register|unregister|run PREFIX [DLL] [COMMAND...]}
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "${2:?PREFIX missing}"
 key='HKLM\Software\Classes\CLSID\{6BF52A52-394A-11D3-B153-00C04F79FAA6}\InprocServer32'
 
@@ -78,7 +78,7 @@ run | run-sessions)
   "$@"
   ;;
 *)
-  echo "standin-control.sh: unknown action '$action' (register, unregister or run," \
+  echo "standins.sh: unknown action '$action' (register, unregister or run," \
        "each also with -sessions)" >&2
   exit 2
   ;;
