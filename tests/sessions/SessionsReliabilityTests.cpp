@@ -105,6 +105,7 @@ TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
     StandinPlayer music("playing", "MusicApp.exe");
     int before = 0, afterPause = 0, afterPlay = 0;
     LRESULT during = 0;
+    HRESULT reinitialised = E_FAIL;
     std::thread caller([&] {
         if (GetParam().initialise)
             CoInitializeEx(nullptr, GetParam().model);
@@ -116,11 +117,17 @@ TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
         afterPlay = vexlo::standins::apartmentType();
         if (GetParam().initialise)
             CoUninitialize();
+        // Truly as it was: no initialisation of the library's is left on the
+        // thread, which a caller could then not give an apartment of its own.
+        reinitialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (SUCCEEDED(reinitialised))
+            CoUninitialize();
     });
     const vexlo::harness::WaitingFor waiting("the caller thread's pause and play");
     caller.join();
     EXPECT_EQ(afterPause, before);
     EXPECT_EQ(afterPlay, before);
+    EXPECT_EQ(reinitialised, S_OK) << "the thread could not be given a single-threaded apartment";
     EXPECT_EQ(during, vexlo::standins::kPaused);
     EXPECT_EQ(music.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
 }
