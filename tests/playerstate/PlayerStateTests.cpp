@@ -143,6 +143,20 @@ protected:
         return {made, ended};
     }
 
+    // The service types the client site gave each control made, as the
+    // stand-in records them at SetClientSite.
+    std::vector<std::string> serviceTypes() {
+        std::ifstream in(m_controlRecord.path().c_str());
+        std::vector<std::string> types;
+        const std::string mark = "SetClientSite service ";
+        for (std::string line; std::getline(in, line);) {
+            const size_t at = line.find(mark);
+            if (at != std::string::npos)
+                types.push_back(line.substr(at + mark.size()));
+        }
+        return types;
+    }
+
     TemporaryFile m_controlRecord{L"ctl"};
     DebugOutput m_debug;
     std::vector<std::unique_ptr<StandinPlayer>> m_players;
@@ -194,6 +208,12 @@ TEST_P(PlayerStateCall, LeavesThePlayerAsThePromiseSays) {
     EXPECT_EQ(m_players.empty() ? 0 : player->operate(vexlo::standins::kReadState), row.after);
     const auto instances = controlInstances();
     EXPECT_EQ(instances.first, instances.second) << "a control instance outlived its request";
+    // Remote mode without dialog boxes, every time: nobody sits at the
+    // remoting program to answer one.
+    EXPECT_THAT(serviceTypes(), testing::Each(testing::Eq("RemoteNoDialogs")));
+    if (std::string(row.mode) != "absent")
+        EXPECT_THAT(serviceTypes(), testing::Not(testing::IsEmpty()))
+            << "no control was given a site";
 }
 
 const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
