@@ -44,6 +44,8 @@ enum class During {
     PlayerReopens,
     RemotingRestarts,
     SecondHostPauses,
+    UserPlaysThenSecondHostPauses,
+    ControlGoesAway,
 };
 
 struct Row {
@@ -200,6 +202,14 @@ TEST_P(PlayerStateCall, LeavesThePlayerAsThePromiseSays) {
         PostMessageW(FindWindowW(nullptr, kRemotingTitle), kPauseMessage, 0, 0);
         remotingLines(2);
         break;
+    case During::UserPlaysThenSecondHostPauses:
+        player->operate(vexlo::standins::kUserPlay);
+        PostMessageW(FindWindowW(nullptr, kRemotingTitle), kPauseMessage, 0, 0);
+        remotingLines(2);
+        break;
+    case During::ControlGoesAway:
+        setSetting(L"Mode", L"absent"); // read again at every request
+        break;
     }
     s_manager->playMedia(0);
 
@@ -293,6 +303,23 @@ INSTANTIATE_TEST_SUITE_P(
              kResumedIt},
             {kControlPause, kControlPlay},
             kPlaying},
+        // A pause after the user played again (another host, or the library
+        // started anew) reads the player, not what this program remembers.
+        Row{"PlayingTheUserPlaysThenASecondHostPauses",
+            "remote",
+            "playing",
+            During::UserPlaysThenSecondHostPauses,
+            {kPausedIt, kPausedIt, kResumedIt},
+            {kControlPause, "user play playing", kControlPause, kControlPlay},
+            kPlaying},
+        // Paused through the control, which is gone by the resume: no key.
+        Row{"PlayingTheControlGoesAway",
+            "remote",
+            "playing",
+            During::ControlGoesAway,
+            {kPausedIt, "play: remote control unavailable (0x80040111), left alone"},
+            {kControlPause},
+            kPaused},
         Row{"PausedTheUserPlays",
             "remote",
             "paused",
@@ -347,6 +374,21 @@ INSTANTIATE_TEST_SUITE_P(
             {kControlPause},
             kPaused}),
     [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// What this program paused is forgotten at its resume: a play after a play
+// (another host's) resumes nothing, so the user's pause after the call holds.
+TEST_F(PlayerState, APlayAfterAPlayResumesNothing) {
+    setSetting(L"Mode", L"remote");
+    StandinPlayer& player = openPlayer("playing");
+    s_manager->pauseMedia(0);
+    s_manager->playMedia(0);
+    EXPECT_THAT(remotingLines(2), ElementsAreArray({kPausedIt, kResumedIt}));
+    player.operate(vexlo::standins::kUserPause);
+    PostMessageW(FindWindowW(nullptr, kRemotingTitle), kPlayMessage, 0, 0);
+    EXPECT_THAT(remotingLines(3), ElementsAreArray({kPausedIt, kResumedIt, kNothingOurs}));
+    EXPECT_THAT(events(), testing::ElementsAre(kControlPause, kControlPlay, "user pause paused"));
+    EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
+}
 
 // A control slow in every call: the remoting window still answers at once,
 // the requests keep their order, and the library's waits and lines are its own.
