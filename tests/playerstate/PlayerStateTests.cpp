@@ -4,6 +4,7 @@
 // its own pause, and falls back to the media keys as its rules say.
 
 #include <windows.h>
+#include <wmp.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -374,6 +375,46 @@ INSTANTIATE_TEST_SUITE_P(
             {kControlPause},
             kPaused}),
     [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// Every state in which sound plays or is about to, as the control may report
+// a playing player: paused at the call's start, resumed at its end.
+struct PlayingAsCase {
+    const char* name;
+    WMPPlayState state;
+    const char* named; // as the remoting program names it
+};
+
+void PrintTo(const PlayingAsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayerStatePlayingAs : public PlayerState,
+                             public testing::WithParamInterface<PlayingAsCase> {};
+
+TEST_P(PlayerStatePlayingAs, IsPausedAndResumed) {
+    setSetting(L"Mode", L"remote");
+    const DWORD state = GetParam().state;
+    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"PlayingAs", REG_DWORD,
+                    &state, sizeof state);
+    StandinPlayer& player = openPlayer("playing");
+    s_manager->pauseMedia(0);
+    s_manager->playMedia(0);
+    EXPECT_THAT(remotingLines(2),
+                testing::ElementsAre(
+                    std::string("pause: player ") + GetParam().named + ", paused it", kResumedIt));
+    EXPECT_THAT(events(), testing::ElementsAre(kControlPause, kControlPlay));
+    EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPlaying);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, PlayerStatePlayingAs,
+    testing::Values(PlayingAsCase{"Buffering", wmppsBuffering, "buffering"},
+                    PlayingAsCase{"Waiting", wmppsWaiting, "waiting"},
+                    PlayingAsCase{"ScanForward", wmppsScanForward, "scanning forward"},
+                    PlayingAsCase{"ScanReverse", wmppsScanReverse, "scanning back"},
+                    PlayingAsCase{"Transitioning", wmppsTransitioning, "transitioning"},
+                    PlayingAsCase{"Reconnecting", wmppsReconnecting, "reconnecting"}),
+    [](const testing::TestParamInfo<PlayingAsCase>& info) { return info.param.name; });
 
 // What this program paused is forgotten at its resume: a play after a play
 // (another host's) resumes nothing, so the user's pause after the call holds.

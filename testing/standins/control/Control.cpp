@@ -35,7 +35,10 @@ public:
         bool yes = false;
         if (m_control->isRemote() && (pause || play)) {
             const WMPPlayState state = m_control->playState();
-            yes = pause ? state == wmppsPlaying : state == wmppsPaused || state == wmppsStopped;
+            // Pause is offered while sound plays or is about to (the state
+            // PlayingAs reports for a playing player), as the player offers it.
+            yes = pause ? state == m_control->settings().playingAs
+                        : state == wmppsPaused || state == wmppsStopped;
         }
         *available = yes ? VARIANT_TRUE : VARIANT_FALSE;
         m_control->note(std::string("isAvailable ") +
@@ -200,7 +203,7 @@ WMPPlayState Control::playState() {
         return wmppsUndefined; // an empty player of its own
     switch (vexlo::standins::operateStandinPlayer(vexlo::standins::kReadState)) {
     case vexlo::standins::kPlaying:
-        return wmppsPlaying;
+        return m_settings.playingAs;
     case vexlo::standins::kPaused:
         return wmppsPaused;
     case vexlo::standins::kStopped:

@@ -15,6 +15,11 @@ Settings Settings::read() {
     if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowMs",
                      RRF_RT_REG_DWORD, nullptr, &slow, &size) == ERROR_SUCCESS)
         settings.slowMs = slow;
+    DWORD playingAs = 0;
+    size = sizeof playingAs;
+    if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"PlayingAs",
+                     RRF_RT_REG_DWORD, nullptr, &playingAs, &size) == ERROR_SUCCESS)
+        settings.playingAs = WMPPlayState(playingAs);
     settings.record = vexlo::standins::userSetting(vexlo::standins::kControlSettings, L"Record");
     return settings;
 }

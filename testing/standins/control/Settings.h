@@ -10,11 +10,15 @@
 //                     local: never remote, whatever the site asks
 //                     fail-pause / fail-play: controls.pause / play fail with E_FAIL
 //   SlowMs  REG_DWORD each call into the control takes this much longer
+//   PlayingAs REG_DWORD the WMPPlayState reported while the player plays
+//                     (buffering, scanning, ...: playback held up or at
+//                     another speed); unset, wmppsPlaying
 //   Record  REG_SZ    a file each call is appended to, one line each:
 //                       <instance> created | destroyed
 //                       <instance> <call> [<what it gave>]
 
 #include <windows.h>
+#include <wmp.h>
 
 #include <string>
 
@@ -23,6 +27,7 @@ namespace vexlo::standins::control {
 struct Settings {
     std::wstring mode = L"remote";
     DWORD slowMs = 0;
+    WMPPlayState playingAs = wmppsPlaying;
     std::wstring record;
 
     static Settings read();
