@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <random>
@@ -19,9 +20,11 @@
 #include "CMediaPlayerManager.h"
 #include "ManagerSuite.h"
 #include "ProcessCounters.h"
+#include "Processes.h"
 #include "ProviderRecord.h"
 #include "StandinPlayer.h"
 #include "Wait.h"
+#include "WireLiterals.h"
 #include "Waiting.h"
 #include "Apartment.h"
 #include "LogLines.h"
@@ -138,6 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CallerCase{"MultiThreaded", true, COINIT_MULTITHREADED},
                     CallerCase{"SingleThreaded", true, COINIT_APARTMENTTHREADED}),
     [](const testing::TestParamInfo<CallerCase>& info) { return info.param.name; });
+
+// The players are asked in the order they were registered: Windows Media
+// Player's adapter first, so that it never waits behind session work.
+TEST_F(SessionsReliability, TheClassicPlayerIsAskedBeforeTheSessions) {
+    const vexlo::harness::EndProcessesOnExit endRemoting(vexlo::harness::kRemotingName);
+    StandinPlayer classic("playing");
+    StandinPlayer music("playing", "MusicApp.exe");
+    s_manager->pauseMedia(0);
+    s_manager->playMedia(0);
+    std::vector<std::string> lines;
+    for (const auto& record : s_log->takeRecords())
+        lines.push_back(record.message);
+    const auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto playerPause = at("Message to media player for pausing media");
+    const auto sessionPause = at("Paused media session MusicApp.exe");
+    const auto playerPlay = at("Message to media player for playing media");
+    const auto sessionPlay = at("Resumed media session MusicApp.exe");
+    ASSERT_LT(sessionPlay, lines.size()) << testing::PrintToString(lines);
+    EXPECT_LT(playerPause, sessionPause) << testing::PrintToString(lines);
+    EXPECT_LT(playerPlay, sessionPlay) << testing::PrintToString(lines);
+}
 
 TEST_F(SessionsReliability, FourCallersAtOnceShareOneManagerAndLeaveEverySessionConsistent) {
     StandinPlayer music("playing", "MusicApp.exe");
