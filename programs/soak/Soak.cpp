@@ -33,6 +33,7 @@
 #include "Wait.h"
 #include "TextConversion.h"
 #include "ProgramFrame.h"
+#include "LogTexts.h"
 
 using vexlo::harness::StandinPlayer;
 
@@ -311,11 +312,11 @@ private:
 
     void collect() {
         for (const auto& record : m_log->takeRecords()) {
-            if (record.message == "Message to media player for pausing media")
+            if (record.message == vexlo::harness::kPauseSent)
                 ++m_sentPauses;
-            else if (record.message == "Message to media player for playing media")
+            else if (record.message == vexlo::harness::kPlaySent)
                 ++m_sentPlays;
-            else if (record.message == "Zovozaze rozo ZUR process is started")
+            else if (record.message == vexlo::harness::kRemotingStarted)
                 ++m_starts;
             else if (record.message == "Paused media session MusicApp.exe")
                 ++m_sessionPausesSent;

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "CMediaPlayerManager.h"
+#include "LogTexts.h"
 
 using VexloLogManager::CLogManager;
 using VexloMediaPlayerManager::CMediaPlayerManager;
@@ -22,6 +23,6 @@ TEST(ManagerCreationFailure, ReachesTheHostAndTheNextCallTriesAgain) {
     ASSERT_NE(manager, nullptr);
     const auto records = log->takeRecords();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].message, "In Constructor");
+    EXPECT_EQ(records[0].message, vexlo::harness::kConstructed);
     EXPECT_EQ(CMediaPlayerManager::getInstance(nullptr), manager);
 }

@@ -6,6 +6,7 @@
 
 #include "CMediaPlayerManager.h"
 #include "LogLines.h"
+#include "LogTexts.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;
@@ -39,11 +40,11 @@ TEST_F(DllHost, CreationLogsTheAdapterThenTheManager) {
         s_creationRecords,
         ElementsAre(vexlo::harness::WrittenAt("src/adapters/wmp/WMPImpl.cpp",
                                               "MediaPlayerAdapter::WMPImpl::WMPImpl",
-                                              "In Constructor"),
+                                              vexlo::harness::kConstructed),
                     vexlo::harness::WrittenAt("src/manager/CMediaPlayerManager.cpp",
                                               "VexloMediaPlayerManager::CMediaPlayerManager::"
                                               "CMediaPlayerManager",
-                                              "In Constructor")));
+                                              vexlo::harness::kConstructed)));
 }
 
 TEST_F(DllHost, WithNoPlayerOpenRequestsWriteOnlyTheirStartLine) {
@@ -53,13 +54,13 @@ TEST_F(DllHost, WithNoPlayerOpenRequestsWriteOnlyTheirStartLine) {
     EXPECT_THAT(s_log->takeRecords(),
                 ElementsAre(FieldsAre(VexloLogManager::LogTypes(1),
                                       "VexloMediaPlayerManager::CMediaPlayerManager::pauseMedia",
-                                      testing::_, "Pause media - start"),
+                                      testing::_, vexlo::harness::kPauseStart),
                             FieldsAre(VexloLogManager::LogTypes(1),
                                       "VexloMediaPlayerManager::CMediaPlayerManager::playMedia",
-                                      testing::_, "Play media - start"),
+                                      testing::_, vexlo::harness::kPlayStart),
                             FieldsAre(VexloLogManager::LogTypes(1),
                                       "VexloMediaPlayerManager::CMediaPlayerManager::pauseMedia",
-                                      testing::_, "Pause media - start")));
+                                      testing::_, vexlo::harness::kPauseStart)));
 }
 
 // Runs last: the players are gone afterwards.

@@ -10,6 +10,7 @@
 #include "ExportedManager.h"
 #include "ProcessCounters.h"
 #include "UniqueHandle.h"
+#include "LogTexts.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -38,10 +39,12 @@ void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
         const vexlo::harness::ExportedManager library(module.get());
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
         std::shared_ptr<CMediaPlayerManager> manager = library.getInstance(handle);
-        EXPECT_THAT(messagesOf(log), ElementsAre("In Constructor", "In Constructor"));
+        EXPECT_THAT(messagesOf(log),
+                    ElementsAre(vexlo::harness::kConstructed, vexlo::harness::kConstructed));
         library.pauseMedia(manager.get(), 0); // no player is open
         library.playMedia(manager.get(), 0);
-        EXPECT_THAT(messagesOf(log), ElementsAre("Pause media - start", "Play media - start"));
+        EXPECT_THAT(messagesOf(log),
+                    ElementsAre(vexlo::harness::kPauseStart, vexlo::harness::kPlayStart));
         EXPECT_EQ(handle.use_count(), held + 2) << "the manager and the adapter hold the log";
         if (endConnection)
             library.endConnection(manager.get());

@@ -15,6 +15,7 @@
 #include "ScriptedPlayers.h"
 #include "LogLines.h"
 #include "Waiting.h"
+#include "LogTexts.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -59,7 +60,7 @@ TEST_F(ManagerCreation, WritesInConstructorWithTypeOneAndTheLineOfTheCall) {
     EXPECT_THAT(s_firstLog->takeRecords(),
                 ElementsAre(vexlo::harness::WrittenAt(
                     kSource, "VexloMediaPlayerManager::CMediaPlayerManager::CMediaPlayerManager",
-                    "In Constructor")));
+                    vexlo::harness::kConstructed)));
 }
 
 TEST_F(ManagerCreation, LaterCallsYieldTheSameManagerAndIgnoreTheirLogManager) {
@@ -75,7 +76,7 @@ TEST_F(ManagerCreation, LaterCallsYieldTheSameManagerAndIgnoreTheirLogManager) {
     EXPECT_THAT(secondLog->takeRecords(), IsEmpty());
     EXPECT_THAT(s_firstLog->takeRecords(),
                 ElementsAre(FieldsAre(VexloLogManager::LogTypes(1), kPauseFunction, testing::_,
-                                      "Pause media - start")));
+                                      vexlo::harness::kPauseStart)));
     takeJournal();
 }
 
@@ -85,8 +86,8 @@ TEST_F(ManagerCreation, RequestsLogTheirStartLineAtTheLineOfTheCall) {
     s_first->playMedia(0);
     EXPECT_THAT(
         s_firstLog->takeRecords(),
-        ElementsAre(vexlo::harness::WrittenAt(kSource, kPauseFunction, "Pause media - start"),
-                    vexlo::harness::WrittenAt(kSource, kPlayFunction, "Play media - start")));
+        ElementsAre(vexlo::harness::WrittenAt(kSource, kPauseFunction, vexlo::harness::kPauseStart),
+                    vexlo::harness::WrittenAt(kSource, kPlayFunction, vexlo::harness::kPlayStart)));
     takeJournal();
 }
 
@@ -131,7 +132,7 @@ TEST_P(ManagerFanOut, AsksEveryPlayerAndForwardsToTheOpenOnes) {
         s_manager->playMedia(c.isExternal);
     EXPECT_THAT(takeJournal(), ElementsAreArray(c.journal));
     EXPECT_THAT(messagesOf(s_log->takeRecords()),
-                ElementsAre(c.pause ? "Pause media - start" : "Play media - start"));
+                ElementsAre(c.pause ? vexlo::harness::kPauseStart : vexlo::harness::kPlayStart));
 }
 
 // One row per line, in FanOutCase's columns.
@@ -170,7 +171,7 @@ TEST(ManagerWithoutPlayers, RequestsWriteOnlyTheirStartLine) {
     manager->pauseMedia(0);
     manager->playMedia(1);
     EXPECT_THAT(messagesOf(log->takeRecords()),
-                ElementsAre("Pause media - start", "Play media - start"));
+                ElementsAre(vexlo::harness::kPauseStart, vexlo::harness::kPlayStart));
 }
 
 // --- End of the connection ----------------------------------------------------
@@ -191,7 +192,7 @@ TEST(ManagerEndConnection, DeletesEachPlayerOnceAndNothingReachesThemAfterwards)
     manager->endConnectionWithMediaPlayers();
     EXPECT_THAT(takeJournal(), IsEmpty()) << "a destroyed player was reached";
     EXPECT_THAT(messagesOf(log->takeRecords()),
-                ElementsAre("Pause media - start", "Play media - start"));
+                ElementsAre(vexlo::harness::kPauseStart, vexlo::harness::kPlayStart));
 
     EXPECT_EQ(CMediaPlayerManager::getInstance(log).get(), manager.get());
     EXPECT_EQ(registrations(), 1) << "players are registered only when the manager is created";
@@ -240,7 +241,7 @@ TEST(ManagerConcurrentCreation, OverlappingFirstCallsCreateOneManagerAndRegister
         EXPECT_THAT(logs[i]->takeRecords(), IsEmpty());
     }
     EXPECT_EQ(registrations(), 1);
-    EXPECT_THAT(messagesOf(logs[0]->takeRecords()), ElementsAre("In Constructor"));
+    EXPECT_THAT(messagesOf(logs[0]->takeRecords()), ElementsAre(vexlo::harness::kConstructed));
 }
 
 enum class Operation { Pause, Play, End, GetInstance };

@@ -25,6 +25,7 @@
 #include "Wait.h"
 #include "WireLiterals.h"
 #include "StandinProtocol.h"
+#include "LogTexts.h"
 
 using namespace vexlo::harness;
 using testing::ElementsAreArray;
@@ -451,11 +452,10 @@ TEST_F(PlayerState, ASlowControlKeepsTheWindowAnsweringAndTheRequestsInOrder) {
     std::vector<std::string> lines;
     for (const auto& record : s_log->takeRecords())
         lines.push_back(record.message);
-    EXPECT_THAT(lines, testing::ElementsAre("Pause media - start", testing::StartsWith("filepath"),
-                                            "Zovozaze rozo ZUR process is started",
-                                            "Message to media player for pausing media",
-                                            "Play media - start",
-                                            "Message to media player for playing media"));
+    EXPECT_THAT(lines,
+                testing::ElementsAre(vexlo::harness::kPauseStart, testing::StartsWith("filepath"),
+                                     vexlo::harness::kRemotingStarted, vexlo::harness::kPauseSent,
+                                     vexlo::harness::kPlayStart, vexlo::harness::kPlaySent));
 }
 
 } // namespace

@@ -20,13 +20,12 @@
 #include "TestWindow.h"
 #include "WireLiterals.h"
 #include "StandinProtocol.h"
+#include "LogTexts.h"
 
 namespace vexlo::blackbox {
 
 using namespace vexlo::harness;
 
-const char kPauseLine[] = "Message to media player for pausing media";
-const char kPlayLine[] = "Message to media player for playing media";
 const unsigned kArrivalMs = 3000; // generous: a message crossing processes under Wine
 
 class BlackBoxHost : public testing::Test {

@@ -20,13 +20,13 @@ TEST_F(RemotingFaults, KilledBetweenPauseAndResumeItIsStartedAgainAndGetsThePlay
     s_manager->playMedia(0);
     EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_EQ(m_recorder.starts().size(), 2u);
-    EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine, kPlayLine));
+    EXPECT_THAT(adapterLines(), ElementsAre(kPauseSent, kPlaySent));
 }
 
 TEST_F(RemotingFaults, AWindowWithinTheAttemptIsFoundByTheSameRequest) {
     SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, L"250");
     s_manager->pauseMedia(0);
-    EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine));
+    EXPECT_THAT(adapterLines(), ElementsAre(kPauseSent));
     s_manager->playMedia(0);
     EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
@@ -41,7 +41,7 @@ TEST_F(RemotingFaults, AWindowTooLateIsFoundByTheNextRequestWithoutAnotherStart)
     s_manager->playMedia(0);
     EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
-    EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine, kPlayLine));
+    EXPECT_THAT(adapterLines(), ElementsAre(kPauseSent, kPlaySent));
 }
 
 using PlayerFaults = BlackBoxHost;
@@ -55,7 +55,7 @@ TEST_F(PlayerFaults, ClosedDuringACallTheResumeWaitsForTheNextCall) {
     s_manager->pauseMedia(0); // still paused by us: nothing posted
     s_manager->playMedia(0);
     EXPECT_THAT(messages(2), ElementsAre(kPauseReceived, kPlayReceived));
-    EXPECT_THAT(adapterLines(), ElementsAre(kPauseLine, kPlayLine));
+    EXPECT_THAT(adapterLines(), ElementsAre(kPauseSent, kPlaySent));
 }
 
 TEST_F(PlayerFaults, OpenedDuringACallIsNotResumedSinceItWasNotPaused) {

@@ -5,6 +5,7 @@
 
 #include "BlackBoxHost.h"
 #include "ProgramFolder.h"
+#include "LogTexts.h"
 
 using namespace vexlo::blackbox;
 using namespace vexlo::harness;
@@ -53,7 +54,7 @@ TEST_F(AfterEnd, RequestsAndASecondEndReachNoPlayer) {
     std::vector<std::string> lines;
     for (const auto& record : s_log->takeRecords())
         lines.push_back(record.message);
-    EXPECT_THAT(lines, ElementsAre("Pause media - start", "Play media - start"));
+    EXPECT_THAT(lines, ElementsAre(vexlo::harness::kPauseStart, vexlo::harness::kPlayStart));
     EXPECT_THAT(messages(0), IsEmpty());
     EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());
     EXPECT_EQ(VexloMediaPlayerManager::CMediaPlayerManager::getInstance(nullptr), s_manager);

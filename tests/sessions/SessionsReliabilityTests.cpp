@@ -28,6 +28,7 @@
 #include "Waiting.h"
 #include "Apartment.h"
 #include "LogLines.h"
+#include "LogTexts.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -156,9 +157,9 @@ TEST_F(SessionsReliability, TheClassicPlayerIsAskedBeforeTheSessions) {
     const auto at = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
     };
-    const auto playerPause = at("Message to media player for pausing media");
+    const auto playerPause = at(vexlo::harness::kPauseSent);
     const auto sessionPause = at("Paused media session MusicApp.exe");
-    const auto playerPlay = at("Message to media player for playing media");
+    const auto playerPlay = at(vexlo::harness::kPlaySent);
     const auto sessionPlay = at("Resumed media session MusicApp.exe");
     ASSERT_LT(sessionPlay, lines.size()) << testing::PrintToString(lines);
     EXPECT_LT(playerPause, sessionPause) << testing::PrintToString(lines);

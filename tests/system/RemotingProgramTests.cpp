@@ -18,6 +18,7 @@
 #include "Wait.h"
 #include "WireLiterals.h"
 #include "Waiting.h"
+#include "LogTexts.h"
 
 using namespace vexlo::harness;
 using testing::ElementsAre;
@@ -180,9 +181,8 @@ TEST_F(RemotingProgram, ThroughTheLibraryACallPausesAndResumesThePlayer) {
     std::vector<std::string> lines;
     for (const auto& record : log->takeRecords())
         lines.push_back(record.message);
-    EXPECT_THAT(lines, ElementsAre("Pause media - start", testing::StartsWith("filepath : "),
-                                   "Zovozaze rozo ZUR process is started",
-                                   "Message to media player for pausing media"));
+    EXPECT_THAT(lines, ElementsAre(vexlo::harness::kPauseStart, testing::StartsWith("filepath : "),
+                                   vexlo::harness::kRemotingStarted, vexlo::harness::kPauseSent));
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
     manager->playMedia(0);
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));

@@ -3,6 +3,7 @@
 #include "AdapterFixture.h"
 #include "LogLines.h"
 #include "TestWindow.h"
+#include "LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;
@@ -61,17 +62,17 @@ TEST_F(Adapter, EveryLineHasTypeOneAndNamesTheLineOfTheCallThatWritesIt) {
     const char kConnection[] = "src/adapters/wmp/RemotingConnection.cpp";
     const char kClass[] = "MediaPlayerAdapter::WMPImpl::";
     const auto in = [&](const char* operation) { return std::string(kClass) + operation; };
-    EXPECT_THAT(m_log->takeRecords(),
-                testing::ElementsAre(
-                    WrittenAt(kImpl, in("WMPImpl"), "In Constructor"),
-                    WrittenAt(kConnection, in("getRemotingProcessPath"), "filepath : "),
-                    WrittenAt(kConnection, in("connectToWMPRemotingProcess"),
-                              "Zovozaze rozo ZUR process is started"),
-                    WrittenAt(kImpl, in("pauseMedia"), "Message to media player for pausing media"),
-                    WrittenAt(kImpl, in("playMedia"), "Message to media player for playing media"),
-                    WrittenAt(kConnection, in("getRemotingProcessPath"), "filepath : "),
-                    WrittenAt(kConnection, in("connectToWMPRemotingProcess"),
-                              "Zovozaze rozo ZUR process could not be started, error ")));
+    EXPECT_THAT(
+        m_log->takeRecords(),
+        testing::ElementsAre(WrittenAt(kImpl, in("WMPImpl"), vexlo::harness::kConstructed),
+                             WrittenAt(kConnection, in("getRemotingProcessPath"), "filepath : "),
+                             WrittenAt(kConnection, in("connectToWMPRemotingProcess"),
+                                       vexlo::harness::kRemotingStarted),
+                             WrittenAt(kImpl, in("pauseMedia"), vexlo::harness::kPauseSent),
+                             WrittenAt(kImpl, in("playMedia"), vexlo::harness::kPlaySent),
+                             WrittenAt(kConnection, in("getRemotingProcessPath"), "filepath : "),
+                             WrittenAt(kConnection, in("connectToWMPRemotingProcess"),
+                                       "Zovozaze rozo ZUR process could not be started, error ")));
 }
 
 TEST_F(Adapter, ALaterGetInstanceYieldsTheSameAdapterThatKeepsItsLogManager) {
@@ -91,7 +92,7 @@ TEST_F(Adapter, DeletingItThroughTheInterfaceReleasesItsLogManager) {
     EXPECT_THAT(m_log->takeRecords(), testing::IsEmpty());
     // The next getInstance creates a fresh adapter, never the deleted one.
     m_adapter = MediaPlayerAdapter::WMPImpl::getInstance(m_log);
-    EXPECT_EQ(logMessages(), std::vector<std::string>{"In Constructor"});
+    EXPECT_EQ(logMessages(), std::vector<std::string>{vexlo::harness::kConstructed});
 }
 
 } // namespace

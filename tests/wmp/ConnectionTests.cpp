@@ -7,6 +7,7 @@
 #include "AdapterFixture.h"
 #include "TestWindow.h"
 #include "StandinProtocol.h"
+#include "LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;
@@ -14,8 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-const char kStartedLine[] = "Zovozaze rozo ZUR process is started";
 
 // A copy of the test remoting program under another name or in another
 // folder, removed with its folder at the end of the test.
@@ -74,7 +73,8 @@ class ConnectionFolder : public AdapterTest, public testing::WithParamInterface<
 TEST_P(ConnectionFolder, IsChosenByIsExternalOnlyForAStart) {
     const FolderCase& c = GetParam();
     EXPECT_TRUE(connect(c.isExternal));
-    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), c.folder), kStartedLine));
+    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), c.folder),
+                                           vexlo::harness::kRemotingStarted));
     ASSERT_TRUE(waitForStarts(1));
     const std::wstring folder(c.folder, c.folder + strlen(c.folder));
     EXPECT_EQ(m_recorder.starts()[0].exe, recorderPath(folder));
@@ -116,8 +116,8 @@ TEST_P(ConnectionImpostor, DoesNotCountAsRunning) {
 
     EXPECT_FALSE(MediaPlayerAdapter::WMPImplTestAccess::remotingProcessRunning());
     EXPECT_TRUE(connect(0));
-    EXPECT_THAT(logMessages(),
-                ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder), kStartedLine));
+    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder),
+                                           vexlo::harness::kRemotingStarted));
     EXPECT_EQ(endProcessesNamed(c.executable), 1);
 }
 
@@ -216,7 +216,8 @@ TEST_F(Connection, AFolderEndingInABackslashIsUsedUnchanged) {
     const std::string folder = programFolderAnsi() + "\\";
     setExecutablePath(folder);
     EXPECT_TRUE(connect(0));
-    EXPECT_THAT(logMessages(), ElementsAre(pathLine(folder, kMediaInterfaceFolder), kStartedLine));
+    EXPECT_THAT(logMessages(), ElementsAre(pathLine(folder, kMediaInterfaceFolder),
+                                           vexlo::harness::kRemotingStarted));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
 }
 
@@ -230,8 +231,8 @@ TEST_F(Connection, AFolderWithANonAsciiNameIsFound) {
                                                          "dias \xC6";
         setExecutablePath(folder);
         EXPECT_TRUE(connect(0));
-        EXPECT_THAT(logMessages(),
-                    ElementsAre(pathLine(folder, kMediaInterfaceFolder), kStartedLine));
+        EXPECT_THAT(logMessages(), ElementsAre(pathLine(folder, kMediaInterfaceFolder),
+                                               vexlo::harness::kRemotingStarted));
         ASSERT_TRUE(waitForStarts(1));
         EXPECT_EQ(m_recorder.starts()[0].exe, program.path());
         endRemotingPrograms();
@@ -242,8 +243,8 @@ TEST_F(Connection, AFolderWithANonAsciiNameIsFound) {
 TEST_F(Connection, AWindowTooLateForTheAttemptIsFoundByTheNextWithoutASecondStart) {
     recorderWindow(L"900");
     EXPECT_FALSE(connect(0));
-    EXPECT_THAT(logMessages(),
-                ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder), kStartedLine));
+    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder),
+                                           vexlo::harness::kRemotingStarted));
     ASSERT_TRUE(m_recorder.waitForWindow(kStartTimeoutMs));
     EXPECT_TRUE(connect(0));
     EXPECT_THAT(logMessages(), IsEmpty());

@@ -6,6 +6,7 @@
 #include "TestWindow.h"
 #include "Waiting.h"
 #include "StandinProtocol.h"
+#include "LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;
@@ -32,9 +33,6 @@ struct StateCase {
     DWORD atLeastMs;
 };
 
-const char kPauseLine[] = "Message to media player for pausing media";
-const char kPlayLine[] = "Message to media player for playing media";
-
 class PausedByUs : public AdapterTest, public testing::WithParamInterface<StateCase> {};
 
 TEST_P(PausedByUs, Request) {
@@ -55,7 +53,7 @@ TEST_P(PausedByUs, Request) {
     std::vector<std::string> lines;
     if (c.starts) {
         lines.push_back(pathLine(programFolderAnsi(), kMediaInterfaceFolder));
-        lines.push_back("Zovozaze rozo ZUR process is started");
+        lines.push_back(vexlo::harness::kRemotingStarted);
     }
     lines.insert(lines.end(), c.adapterLines.begin(), c.adapterLines.end());
     EXPECT_THAT(logMessages(), ElementsAreArray(lines));
@@ -76,13 +74,13 @@ TEST_P(PausedByUs, Request) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, PausedByUs, testing::Values(
     //        name                                          paused player remoting                    pause  received      starts lines         after  at least
-    StateCase{"PausePostsOnceWhenNotPaused",                false, true,  Remoting::Window,           true,  {kPauseReceived}, false, {kPauseLine}, true,  50},
+    StateCase{"PausePostsOnceWhenNotPaused",                false, true,  Remoting::Window,           true,  {kPauseReceived}, false, {kPauseSent}, true,  50},
     StateCase{"PauseDoesNothingWhilePlayerIsClosed",        false, false, Remoting::AbsentWithWindow, true,  {},           false, {},           false, 0},
     StateCase{"PauseWithNoWindowFoundOnlyConnects",         false, true,  Remoting::AbsentNoWindow,   true,  {},           true,  {},           false, 550},
     StateCase{"PauseWhenPausedConnectsAndPostsNothing",     true,  true,  Remoting::AbsentWithWindow, true,  {},           true,  {},           true,  50},
     StateCase{"PauseWhenPausedWithPlayerClosedDoesNothing", true,  false, Remoting::AbsentWithWindow, true,  {},           false, {},           true,  0},
-    StateCase{"ResumePostsPlayWaitsAndConnectsAgain",       true,  true,  Remoting::Window,           false, {kPlayReceived}, false, {kPlayLine},  false, 800},
-    StateCase{"ResumeDoesNotAskWhetherThePlayerIsOpen",     true,  false, Remoting::Window,           false, {kPlayReceived}, false, {kPlayLine},  false, 800},
+    StateCase{"ResumePostsPlayWaitsAndConnectsAgain",       true,  true,  Remoting::Window,           false, {kPlayReceived}, false, {kPlaySent},  false, 800},
+    StateCase{"ResumeDoesNotAskWhetherThePlayerIsOpen",     true,  false, Remoting::Window,           false, {kPlayReceived}, false, {kPlaySent},  false, 800},
     StateCase{"ResumeWithNoWindowFoundOnlyConnects",        true,  true,  Remoting::AbsentNoWindow,   false, {},           true,  {},           true,  550},
     StateCase{"ResumeWhenNotPausedOnlyConnects",            false, true,  Remoting::AbsentWithWindow, false, {},           true,  {},           false, 50}),
     [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
@@ -97,7 +95,7 @@ TEST_F(AdapterTest, ANewAdapterStartsNotPausedAndLogsItsConstruction) {
     const auto records = log->takeRecords();
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].functionName, "MediaPlayerAdapter::WMPImpl::WMPImpl");
-    EXPECT_EQ(records[0].message, "In Constructor");
+    EXPECT_EQ(records[0].message, vexlo::harness::kConstructed);
 }
 
 TEST_F(AdapterTest, TwoPausesPostOnePauseAndOneResumePostsOnePlay) {
@@ -108,8 +106,8 @@ TEST_F(AdapterTest, TwoPausesPostOnePauseAndOneResumePostsOnePlay) {
     m_adapter->playMedia(0);
     EXPECT_THAT(logMessages(),
                 ElementsAreArray({pathLine(programFolderAnsi(), kMediaInterfaceFolder),
-                                  std::string("Zovozaze rozo ZUR process is started"),
-                                  std::string(kPauseLine), std::string(kPlayLine)}));
+                                  std::string(vexlo::harness::kRemotingStarted),
+                                  std::string(kPauseSent), std::string(kPlaySent)}));
     m_recorder.waitForMessages(3, 1000);
     EXPECT_THAT(m_recorder.messages(), ElementsAreArray({kPauseReceived, kPlayReceived}));
     EXPECT_EQ(m_recorder.starts().size(), 1u);
@@ -140,10 +138,9 @@ TEST_F(AdapterTest, AResumeWhoseProgramEndsStartsItFromTheFolderOfItsIsExternalB
     ASSERT_NO_FATAL_FAILURE(startRecorder());
     pausedByUs() = true;
     m_adapter->playMedia(1);
-    EXPECT_THAT(logMessages(),
-                ElementsAreArray({pathLine(programFolderAnsi(), kExternalFolder),
-                                  std::string("Zovozaze rozo ZUR process is started"),
-                                  std::string(kPlayLine)}));
+    EXPECT_THAT(logMessages(), ElementsAreArray({pathLine(programFolderAnsi(), kExternalFolder),
+                                                 std::string(vexlo::harness::kRemotingStarted),
+                                                 std::string(kPlaySent)}));
     EXPECT_FALSE(pausedByUs());
     ASSERT_TRUE(waitForStarts(2));
     EXPECT_EQ(m_recorder.starts()[1].exe, recorderPath(kExternalFolderW));

@@ -5,6 +5,7 @@
 #include "AdapterFixture.h"
 #include "FakeSystemCalls.h"
 #include "TestWindow.h"
+#include "LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;
@@ -50,7 +51,7 @@ TEST_F(Seams, AnUndeliveredPauseLeavesTheRecordClearSoTheNextPauseIsPosted) {
     TestWindow remoting(L"VexloRemoting", kRemotingTitle);
     m_adapter->pauseMedia(0);
     EXPECT_TRUE(pausedByUs());
-    EXPECT_THAT(logMessages(), ElementsAre("Message to media player for pausing media"));
+    EXPECT_THAT(logMessages(), ElementsAre(vexlo::harness::kPauseSent));
     ASSERT_EQ(remoting.messages(1, 3000).size(), 1u);
     EXPECT_EQ(remoting.messages()[0].message, kPauseMessage);
 }
@@ -74,7 +75,7 @@ TEST_F(Seams, AnUndeliveredPlayKeepsThePauseAndEndsTheRequestAtOnce) {
     EXPECT_EQ(vexlo::seams::enumerations - before, 2);
     EXPECT_GE(elapsed + kTickMs, 800u);
     EXPECT_FALSE(pausedByUs());
-    EXPECT_THAT(logMessages(), ElementsAre("Message to media player for playing media"));
+    EXPECT_THAT(logMessages(), ElementsAre(vexlo::harness::kPlaySent));
     ASSERT_EQ(remoting.messages(1, 3000).size(), 1u);
     EXPECT_EQ(remoting.messages()[0].message, kPlayMessage);
 }
