@@ -432,6 +432,22 @@ TEST_F(PlayerState, APlayAfterAPlayResumesNothing) {
     EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
 }
 
+// Requests queued behind a slow one are served in the order they came: the
+// library's pause, then another host's play and pause posted while it runs.
+TEST_F(PlayerState, RequestsQueuedBehindASlowOneKeepTheirOrder) {
+    setSetting(L"Mode", L"remote");
+    setSlowMs(300);
+    StandinPlayer& player = openPlayer("playing");
+    s_manager->pauseMedia(0);
+    const HWND remoting = FindWindowW(nullptr, kRemotingTitle);
+    ASSERT_TRUE(remoting);
+    PostMessageW(remoting, kPlayMessage, 0, 0);
+    PostMessageW(remoting, kPauseMessage, 0, 0);
+    EXPECT_THAT(remotingLines(3), testing::ElementsAre(kPausedIt, kResumedIt, kPausedIt));
+    EXPECT_THAT(events(), testing::ElementsAre(kControlPause, kControlPlay, kControlPause));
+    EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
+}
+
 // A control slow in every call: the remoting window still answers at once,
 // the requests keep their order, and the library's waits and lines are its own.
 TEST_F(PlayerState, ASlowControlKeepsTheWindowAnsweringAndTheRequestsInOrder) {
