@@ -448,6 +448,25 @@ TEST_F(PlayerState, RequestsQueuedBehindASlowOneKeepTheirOrder) {
     EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
 }
 
+// A control whose slow calls dispatch the worker's messages swallows the
+// wake messages of the requests posted meanwhile: those are served all the same.
+TEST_F(PlayerState, RequestsWhoseWakeAControlSwallowedAreServed) {
+    setSetting(L"Mode", L"remote");
+    setSlowMs(300);
+    const DWORD pumps = 1;
+    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowPumps", REG_DWORD,
+                    &pumps, sizeof pumps);
+    StandinPlayer& player = openPlayer("playing");
+    s_manager->pauseMedia(0);
+    const HWND remoting = FindWindowW(nullptr, kRemotingTitle);
+    ASSERT_TRUE(remoting);
+    PostMessageW(remoting, kPlayMessage, 0, 0);
+    PostMessageW(remoting, kPauseMessage, 0, 0);
+    EXPECT_THAT(remotingLines(3), testing::ElementsAre(kPausedIt, kResumedIt, kPausedIt));
+    EXPECT_THAT(events(), testing::ElementsAre(kControlPause, kControlPlay, kControlPause));
+    EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
+}
+
 // A control slow in every call: the remoting window still answers at once,
 // the requests keep their order, and the library's waits and lines are its own.
 TEST_F(PlayerState, ASlowControlKeepsTheWindowAnsweringAndTheRequestsInOrder) {

@@ -15,6 +15,11 @@ Settings Settings::read() {
     if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowMs",
                      RRF_RT_REG_DWORD, nullptr, &slow, &size) == ERROR_SUCCESS)
         settings.slowMs = slow;
+    DWORD pumps = 0;
+    size = sizeof pumps;
+    if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowPumps",
+                     RRF_RT_REG_DWORD, nullptr, &pumps, &size) == ERROR_SUCCESS)
+        settings.slowPumps = pumps != 0;
     DWORD playingAs = 0;
     size = sizeof playingAs;
     if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"PlayingAs",

@@ -10,6 +10,8 @@
 //                     local: never remote, whatever the site asks
 //                     fail-pause / fail-play: controls.pause / play fail with E_FAIL
 //   SlowMs  REG_DWORD each call into the control takes this much longer
+//   SlowPumps REG_DWORD non-zero: while slow, the calling thread's messages are
+//                     dispatched, as by a control with a message loop of its own
 //   PlayingAs REG_DWORD the WMPPlayState reported while the player plays
 //                     (buffering, scanning, ...: playback held up or at
 //                     another speed); unset, wmppsPlaying
@@ -27,6 +29,7 @@ namespace vexlo::standins::control {
 struct Settings {
     std::wstring mode = L"remote";
     DWORD slowMs = 0;
+    bool slowPumps = false;
     WMPPlayState playingAs = wmppsPlaying;
     std::wstring record;
 
