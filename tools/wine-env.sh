@@ -32,9 +32,9 @@ vexlo_serves() {
     case $(cat "/proc/$1/comm" 2>/dev/null) in wineserver*) true ;; *) false ;; esac
 }
 
-# The pid of the wineserver serving $WINEPREFIX, or nothing. A client that
-# finds the server busy may start a second one for a moment, which exits on
-# finding the first: the longest-running one is the server.
+# The pid of the wineserver serving $WINEPREFIX, or nothing. Should more than
+# one wineserver process be in its folder (one seen once, for a moment), the
+# longest-running one is the server.
 vexlo_server_pid() {
   local pid best= best_start= start
   for pid in $(pgrep '^wineserver'); do

@@ -64,10 +64,6 @@ class TestNamer : public testing::EmptyTestEventListener {
 
 } // namespace
 
-void failHung(const std::string& what) {
-    reportAndExit(what + " did not end in time");
-}
-
 Watchdog::Watchdog(unsigned boundSeconds) : m_stop(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
     if (boundSeconds == 0)
         return;

@@ -4,20 +4,15 @@
 // that hangs ends the program with a line naming the test and what it was
 // waiting for (Waiting.h), instead of a bare Timeout after "[ RUN ]".
 
-#include <string>
 #include <thread>
 
 #include "UniqueHandle.h"
 
 namespace vexlo::harness {
 
-// Ends the program at once as a failure (exit 3), naming `what`, the running
-// test and the open waits on standard error: for a wait that ran out where
-// the test cannot go on safely (a thread that cannot be joined).
-[[noreturn]] void failHung(const std::string& what);
-
 // Watches the program from a thread of its own: past `boundSeconds` it ends
-// it as failHung does. A bound of 0 watches nothing.
+// it as a failure (exit 3), naming the running test and the open waits on
+// standard error. A bound of 0 watches nothing.
 class Watchdog {
 public:
     explicit Watchdog(unsigned boundSeconds);

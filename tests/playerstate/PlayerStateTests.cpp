@@ -79,9 +79,9 @@ void setSetting(const wchar_t* name, const std::wstring& text) {
                     text.c_str(), DWORD((text.size() + 1) * sizeof(wchar_t)));
 }
 
-void setSlowMs(DWORD ms) {
-    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowMs", REG_DWORD, &ms,
-                    sizeof ms);
+void setNumber(const wchar_t* name, DWORD value) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, name, REG_DWORD, &value,
+                    sizeof value);
 }
 
 class PlayerState : public vexlo::harness::ManagerSuite {
@@ -223,9 +223,10 @@ TEST_P(PlayerStateCall, LeavesThePlayerAsThePromiseSays) {
     // Remote mode without dialog boxes, every time: nobody sits at the
     // remoting program to answer one.
     EXPECT_THAT(serviceTypes(), testing::Each(testing::Eq("RemoteNoDialogs")));
-    if (std::string(row.mode) != "absent")
+    if (std::string(row.mode) != "absent") {
         EXPECT_THAT(serviceTypes(), testing::Not(testing::IsEmpty()))
             << "no control was given a site";
+    }
 }
 
 const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
@@ -394,9 +395,7 @@ class PlayerStatePlayingAs : public PlayerState,
 
 TEST_P(PlayerStatePlayingAs, IsPausedAndResumed) {
     setSetting(L"Mode", L"remote");
-    const DWORD state = GetParam().state;
-    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"PlayingAs", REG_DWORD,
-                    &state, sizeof state);
+    setNumber(L"PlayingAs", GetParam().state);
     StandinPlayer& player = openPlayer("playing");
     s_manager->pauseMedia(0);
     s_manager->playMedia(0);
@@ -434,9 +433,23 @@ TEST_F(PlayerState, APlayAfterAPlayResumesNothing) {
 
 // Requests queued behind a slow one are served in the order they came: the
 // library's pause, then another host's play and pause posted while it runs.
-TEST_F(PlayerState, RequestsQueuedBehindASlowOneKeepTheirOrder) {
+// With SlowPumps the control's slow calls dispatch the worker's messages and
+// so swallow the wake messages of those two: they are served all the same.
+struct QueuedCase {
+    const char* name;
+    DWORD slowPumps;
+};
+
+void PrintTo(const QueuedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayerStateQueued : public PlayerState, public testing::WithParamInterface<QueuedCase> {};
+
+TEST_P(PlayerStateQueued, RequestsBehindASlowOneAreServedInOrder) {
     setSetting(L"Mode", L"remote");
-    setSlowMs(300);
+    setNumber(L"SlowMs", 300);
+    setNumber(L"SlowPumps", GetParam().slowPumps);
     StandinPlayer& player = openPlayer("playing");
     s_manager->pauseMedia(0);
     const HWND remoting = FindWindowW(nullptr, kRemotingTitle);
@@ -448,30 +461,18 @@ TEST_F(PlayerState, RequestsQueuedBehindASlowOneKeepTheirOrder) {
     EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
 }
 
-// A control whose slow calls dispatch the worker's messages swallows the
-// wake messages of the requests posted meanwhile: those are served all the same.
-TEST_F(PlayerState, RequestsWhoseWakeAControlSwallowedAreServed) {
-    setSetting(L"Mode", L"remote");
-    setSlowMs(300);
-    const DWORD pumps = 1;
-    RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowPumps", REG_DWORD,
-                    &pumps, sizeof pumps);
-    StandinPlayer& player = openPlayer("playing");
-    s_manager->pauseMedia(0);
-    const HWND remoting = FindWindowW(nullptr, kRemotingTitle);
-    ASSERT_TRUE(remoting);
-    PostMessageW(remoting, kPlayMessage, 0, 0);
-    PostMessageW(remoting, kPauseMessage, 0, 0);
-    EXPECT_THAT(remotingLines(3), testing::ElementsAre(kPausedIt, kResumedIt, kPausedIt));
-    EXPECT_THAT(events(), testing::ElementsAre(kControlPause, kControlPlay, kControlPause));
-    EXPECT_EQ(player.operate(vexlo::standins::kReadState), kPaused);
-}
+INSTANTIATE_TEST_SUITE_P(Queues, PlayerStateQueued,
+                         testing::Values(QueuedCase{"KeepTheirOrder", 0},
+                                         QueuedCase{"AreServedWhenTheirWakeIsSwallowed", 1}),
+                         [](const testing::TestParamInfo<QueuedCase>& info) {
+                             return info.param.name;
+                         });
 
 // A control slow in every call: the remoting window still answers at once,
 // the requests keep their order, and the library's waits and lines are its own.
 TEST_F(PlayerState, ASlowControlKeepsTheWindowAnsweringAndTheRequestsInOrder) {
     setSetting(L"Mode", L"remote");
-    setSlowMs(300);
+    setNumber(L"SlowMs", 300);
     openPlayer("playing");
     s_manager->pauseMedia(0);
     // The control takes seconds for the request; the library has returned.
