@@ -30,7 +30,7 @@ void PlayerRequests::pause() {
         m_note("pause: no player open, nothing to do");
         return;
     }
-    const RemotePlayer remote(m_host);
+    RemotePlayer remote(m_host);
     if (remote.failure() != S_OK)
         return pauseByKey(player, remote.failure());
     const WMPPlayState state = remote.playState();
@@ -51,6 +51,7 @@ void PlayerRequests::pause() {
         return pauseByKey(player, paused);
     m_paused = Paused::ByControl;
     m_pausedPlayer = player;
+    m_pausedAt = remote.awaitPaused(kPauseEffectMs) ? remote.whereabouts() : Whereabouts();
     m_note(found + ", paused it");
 }
 
@@ -64,6 +65,7 @@ void PlayerRequests::pauseByKey(HWND player, HRESULT failure) {
 void PlayerRequests::play() {
     const Paused paused = std::exchange(m_paused, Paused::Nothing);
     const HWND pausedPlayer = std::exchange(m_pausedPlayer, nullptr);
+    const Whereabouts pausedAt = std::exchange(m_pausedAt, Whereabouts());
     const HWND player = findPlayerWindow();
     if (paused == Paused::Nothing)
         return m_note("play: nothing paused by this program, left alone");
@@ -73,10 +75,10 @@ void PlayerRequests::play() {
         postMediaKey(player, m_host, APPCOMMAND_MEDIA_PLAY);
         return m_note("play: paused by the pause key, sent the play key");
     }
-    resumeByControl();
+    resumeByControl(pausedAt);
 }
 
-void PlayerRequests::resumeByControl() {
+void PlayerRequests::resumeByControl(const Whereabouts& pausedAt) {
     const RemotePlayer remote(m_host);
     if (remote.failure() != S_OK)
         return m_note("play: remote control unavailable (" + why(remote.failure()) +
@@ -85,6 +87,9 @@ void PlayerRequests::resumeByControl() {
     const std::string found = std::string("play: player ") + playStateName(state);
     if (state != wmppsPaused)
         return m_note(found + " meanwhile, left alone");
+    const std::string moved = movedSince(pausedAt, remote.whereabouts());
+    if (!moved.empty())
+        return m_note(found + ", " + moved + " meanwhile, left alone");
     if (!remote.isAvailable(L"play"))
         return m_note(found + ", play not available, left alone");
     const HRESULT played = remote.play();

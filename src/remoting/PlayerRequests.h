@@ -5,16 +5,26 @@
 // then resumes only a pause of its own. Where the control cannot be had, it
 // falls back to the media keys, but only where a key cannot undo a user's
 // pause: the play key follows only a pause that this program sent as a key.
+// A pause made through the control is resumed only while the player is on
+// the item and at the position noted once that pause took effect: a user who
+// played and paused again, sought or moved on during the call keeps the
+// player as they left it.
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
+#include "Whereabouts.h"
+
 namespace vexlo::remoting {
 
 class PlayerRequests {
 public:
+    // How long a pause is given to take effect before the player's
+    // whereabouts are noted; a player not paused by then has none noted.
+    static const DWORD kPauseEffectMs = 1000;
+
     // `host`: the hidden window the control is hosted in; `note`: one line
     // per request for the diagnostics.
     PlayerRequests(HWND host, std::function<void(const std::string&)> note);
@@ -28,12 +38,13 @@ private:
     enum class Paused { Nothing, ByControl, ByKey };
 
     void pauseByKey(HWND player, HRESULT why);
-    void resumeByControl();
+    void resumeByControl(const Whereabouts& pausedAt);
 
     HWND m_host;
     std::function<void(const std::string&)> m_note;
     Paused m_paused = Paused::Nothing;
     HWND m_pausedPlayer = nullptr;
+    Whereabouts m_pausedAt; // by the control only
 };
 
 } // namespace vexlo::remoting

@@ -4,6 +4,12 @@
 
 namespace vexlo::remoting {
 
+namespace {
+
+const DWORD kStatePollMs = 20;
+
+} // namespace
+
 bool isPlayingOrAboutTo(WMPPlayState state) {
     switch (state) {
     case wmppsPlaying:
@@ -48,7 +54,8 @@ HRESULT RemotePlayer::open(HWND host) {
     m_active = SUCCEEDED(hr);
     if (FAILED(hr))
         return hr;
-    const ComPtr<IWMPPlayer4> player = m_control.query<IWMPPlayer4>(IID_IWMPPlayer4, &hr);
+    m_player = m_control.query<IWMPPlayer4>(IID_IWMPPlayer4, &hr);
+    const ComPtr<IWMPPlayer4>& player = m_player;
     if (!player)
         return hr;
     VARIANT_BOOL remote = VARIANT_FALSE;
@@ -69,6 +76,7 @@ HRESULT RemotePlayer::open(HWND host) {
 
 RemotePlayer::~RemotePlayer() {
     m_controls.reset();
+    m_player.reset();
     if (m_control) {
         if (m_active) {
             if (const auto inPlace = m_control.query<IOleInPlaceObject>(IID_IOleInPlaceObject))
@@ -96,6 +104,46 @@ HRESULT RemotePlayer::pause() const {
 
 HRESULT RemotePlayer::play() const {
     return m_controls ? m_controls->play() : E_POINTER;
+}
+
+bool RemotePlayer::awaitPaused(DWORD timeoutMs) {
+    if (!m_player)
+        return false;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        WMPPlayState state = wmppsUndefined;
+        if (FAILED(m_player->get_playState(&state)))
+            return false;
+        if (state == wmppsPaused)
+            return true;
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(kStatePollMs);
+    }
+}
+
+Whereabouts RemotePlayer::whereabouts() const {
+    Whereabouts now;
+    if (!m_player || !m_controls)
+        return now;
+    ComPtr<IWMPMedia> media;
+    if (SUCCEEDED(m_player->get_currentMedia(media.receive())) && media) {
+        // The source names the item best; a stream may have only a name.
+        for (const auto read : {&IWMPMedia::get_sourceURL, &IWMPMedia::get_name}) {
+            vexlo::win::UniqueBstr text;
+            if (SUCCEEDED((media.get()->*read)(text.receive())) && SysStringLen(text.get())) {
+                now.item.assign(text.get(), SysStringLen(text.get()));
+                now.hasItem = true;
+                break;
+            }
+        }
+    }
+    double position = 0;
+    if (SUCCEEDED(m_controls->get_currentPosition(&position))) {
+        now.positionSeconds = position;
+        now.hasPosition = true;
+    }
+    return now;
 }
 
 } // namespace vexlo::remoting

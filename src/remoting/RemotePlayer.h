@@ -12,6 +12,7 @@
 
 #include "ComPtr.h"
 #include "ControlSite.h"
+#include "Whereabouts.h"
 
 namespace vexlo::remoting {
 
@@ -47,10 +48,18 @@ public:
     HRESULT pause() const;
     HRESULT play() const;
 
+    // After a pause: whether the player reports Paused within `timeoutMs`.
+    // A player's engine may pause a moment after the command returns.
+    bool awaitPaused(DWORD timeoutMs);
+    // The item and position the player reports now; what it cannot report
+    // is left out.
+    Whereabouts whereabouts() const;
+
 private:
     HRESULT open(HWND host);
 
     ComPtr<IOleObject> m_control;
+    ComPtr<IWMPPlayer4> m_player;
     ComPtr<IWMPControls> m_controls;
     ControlSite* m_site = nullptr;
     bool m_active = false;

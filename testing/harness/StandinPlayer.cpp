@@ -59,9 +59,9 @@ StandinPlayer::StandinPlayer(const std::string& state) {
 }
 
 StandinPlayer::StandinPlayer(const std::string& state, const std::string& session,
-                             const std::string& sessionMode) {
+                             const std::string& sessionMode, const std::string& options) {
     start(state, L" --session \"" + vexlo::win::widen(session) + L"\" --session-mode " +
-                     vexlo::win::widen(sessionMode));
+                     vexlo::win::widen(sessionMode) + L" " + vexlo::win::widen(options));
 }
 
 void StandinPlayer::start(const std::string& state, const std::wstring& options) {

@@ -24,9 +24,10 @@ public:
     explicit StandinPlayer(const std::string& state = "playing");
     // Starts a stand-in media session named `session` (its app id), in
     // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
-    // "false" or "never"). Several may share a name.
+    // "false" or "never"), with the player's further `options` ("--timeline
+    // late", "--changing-for 100"). Several may share a name.
     StandinPlayer(const std::string& state, const std::string& session,
-                  const std::string& sessionMode = "normal");
+                  const std::string& sessionMode = "normal", const std::string& options = "");
     // Closes the player and waits for it to exit.
     ~StandinPlayer();
 

@@ -3,9 +3,11 @@
 // The stand-in player's own message, by which the stand-in control reads and
 // changes its state and a test acts as its user: RegisterWindowMessageW of
 // kPlayerMessage, sent to the player's window with an operation in wParam;
-// the result is the state afterwards (a WMPPlayState value).
+// the result is the state afterwards (a State), or what a read asks for.
 
 #include <windows.h>
+
+#include <string>
 
 namespace vexlo::standins {
 
@@ -24,7 +26,14 @@ enum Operation : WPARAM {
     kUserStop = 5,
     kSessionPause = 6,
     kSessionPlay = 7,
-    kReadSessionMode = 8, // yields a SessionMode, not a state
+    kReadSessionMode = 8,      // yields a SessionMode, not a state
+    kReadPosition = 9,         // yields the position in the item, in ms
+    kReadItem = 10,            // yields the item's number, from 1
+    kReadTimelinePosition = 11, // yields the published position in ms, or -1: none
+    kReadTimelineAge = 12,     // yields how long ago it was published, in ms, or -1
+    kUserSeek = 13,            // 30 s on
+    kUserNext = 14,            // the next item, from its start
+    kControlPauseAfter = 15,   // a control's pause, taking effect lParam ms later
 };
 
 // How a session answers its pause and play operations.
@@ -36,7 +45,16 @@ enum SessionMode : LRESULT {
     kSessionNever = 5, // never completes
 };
 
-enum State : LRESULT { kStopped = 1, kPaused = 2, kPlaying = 3 };
+// kChanging: a media session moving to its next item, not yet playing it.
+enum State : LRESULT { kStopped = 1, kPaused = 2, kPlaying = 3, kChanging = 4 };
+
+// What a stand-in's items are called and where they are, from item 1.
+inline std::wstring standinItemName(LRESULT item) {
+    return L"Song " + std::to_wstring(item);
+}
+inline std::wstring standinItemUrl(LRESULT item) {
+    return L"C:\\Music\\" + standinItemName(item) + L".mp3";
+}
 
 // The stand-ins' settings for a run, under HKEY_CURRENT_USER: the control's
 // (values Mode, Record, ...) and the sessions provider's (value Record).

@@ -8,17 +8,18 @@ HWND playerWindow() {
     return FindWindowW(vexlo::protocol::kPlayerWindowClass, vexlo::protocol::kPlayerWindowTitle);
 }
 
-LRESULT operateStandinWindow(HWND window, vexlo::standins::Operation operation) {
+LRESULT operateStandinWindow(HWND window, vexlo::standins::Operation operation,
+                             LPARAM argument) {
     static const UINT s_message = RegisterWindowMessageW(vexlo::standins::kPlayerMessage);
     DWORD_PTR state = 0;
     if (!window ||
-        !SendMessageTimeoutW(window, s_message, operation, 0, SMTO_ABORTIFHUNG, 5000, &state))
+        !SendMessageTimeoutW(window, s_message, operation, argument, SMTO_ABORTIFHUNG, 5000, &state))
         return 0;
     return LRESULT(state);
 }
 
-LRESULT operateStandinPlayer(vexlo::standins::Operation operation) {
-    return operateStandinWindow(playerWindow(), operation);
+LRESULT operateStandinPlayer(vexlo::standins::Operation operation, LPARAM argument) {
+    return operateStandinWindow(playerWindow(), operation, argument);
 }
 
 } // namespace vexlo::standins

@@ -14,10 +14,11 @@ namespace vexlo::standins {
 HWND playerWindow();
 
 // Sends a stand-in player's window one of its own operations; yields its
-// state afterwards (or its session mode), or 0 when it did not answer.
-LRESULT operateStandinWindow(HWND window, vexlo::standins::Operation operation);
+// state afterwards (or what a read asks for), or 0 when it did not answer.
+LRESULT operateStandinWindow(HWND window, vexlo::standins::Operation operation,
+                             LPARAM argument = 0);
 
 // The same for the open stand-in Windows Media Player.
-LRESULT operateStandinPlayer(vexlo::standins::Operation operation);
+LRESULT operateStandinPlayer(vexlo::standins::Operation operation, LPARAM argument = 0);
 
 } // namespace vexlo::standins

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "Media.h"
 #include "StandinWindow.h"
 
 namespace vexlo::standins::control {
@@ -53,7 +54,15 @@ public:
     HRESULT STDMETHODCALLTYPE stop() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE fastForward() override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE fastReverse() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_currentPosition(double*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_currentPosition(double* seconds) override {
+        if (!seconds)
+            return E_POINTER;
+        m_control->slow();
+        *seconds = 0;
+        const bool known = m_control->position(*seconds);
+        m_control->note("currentPosition " + (known ? std::to_string(int(*seconds)) : "none"));
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE put_currentPosition(double) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_currentPositionString(BSTR*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE next() override { return E_NOTIMPL; }
@@ -225,9 +234,36 @@ WMPPlayState Control::playState() {
         return wmppsPaused;
     case vexlo::standins::kStopped:
         return wmppsStopped;
+    case vexlo::standins::kChanging:
+        return wmppsTransitioning;
     default:
         return wmppsUndefined;
     }
+}
+
+bool Control::position(double& seconds) {
+    if (!isRemote())
+        return false;
+    seconds = double(vexlo::standins::operateStandinPlayer(vexlo::standins::kReadPosition)) / 1000;
+    return true;
+}
+
+HRESULT Control::get_currentMedia(IWMPMedia** media) {
+    if (!media)
+        return E_POINTER;
+    slow();
+    *media = nullptr;
+    // An empty local player has no item; neither has a player that did not answer.
+    const LRESULT item = isRemote() ? vexlo::standins::operateStandinPlayer(vexlo::standins::kReadItem) : 0;
+    if (item > 0) {
+        // Recorded as this instance's, though it may outlive the instance.
+        *media = new (std::nothrow)
+            Media(item, [settings = m_settings, id = m_id](const std::string& line) {
+                record(settings, std::to_string(id) + " " + line);
+            });
+    }
+    note("currentMedia " + (*media ? std::to_string(item) : std::string("none")));
+    return S_OK;
 }
 
 HRESULT Control::get_isRemote(VARIANT_BOOL* remote) {
@@ -267,8 +303,12 @@ HRESULT Control::command(bool pause) {
         note(std::string(name) + " on an empty player");
         return S_OK; // an empty local player has nothing to pause or play
     }
-    vexlo::standins::operateStandinPlayer(pause ? vexlo::standins::kControlPause
-                                                : vexlo::standins::kControlPlay);
+    if (pause && m_settings.pauseLagMs)
+        vexlo::standins::operateStandinPlayer(vexlo::standins::kControlPauseAfter,
+                                              LPARAM(m_settings.pauseLagMs));
+    else
+        vexlo::standins::operateStandinPlayer(pause ? vexlo::standins::kControlPause
+                                                    : vexlo::standins::kControlPlay);
     note(name);
     return S_OK;
 }

@@ -76,7 +76,7 @@ public:
     HRESULT STDMETHODCALLTYPE put_URL(BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_openState(WMPOpenState*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_settings(IWMPSettings**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE get_currentMedia(IWMPMedia**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_currentMedia(IWMPMedia** media) override;
     HRESULT STDMETHODCALLTYPE put_currentMedia(IWMPMedia*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_mediaCollection(IWMPMediaCollection**) override {
         return E_NOTIMPL;
@@ -120,6 +120,8 @@ public:
     bool isRemote() const;
     WMPPlayState playState();
     HRESULT command(bool pause);
+    // The player's position in its item, in seconds; false when not remote.
+    bool position(double& seconds);
     void note(const std::string& call);
     const Settings& settings() const { return m_settings; }
     void slow() const;

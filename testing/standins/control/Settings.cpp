@@ -5,26 +5,29 @@
 
 namespace vexlo::standins::control {
 
+namespace {
+
+bool readNumber(const wchar_t* name, DWORD& value) {
+    DWORD size = sizeof value;
+    return RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, name,
+                        RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS;
+}
+
+} // namespace
+
 Settings Settings::read() {
     Settings settings;
     const std::wstring mode =
         vexlo::standins::userSetting(vexlo::standins::kControlSettings, L"Mode");
     if (!mode.empty())
         settings.mode = mode;
-    DWORD slow = 0, size = sizeof slow;
-    if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowMs",
-                     RRF_RT_REG_DWORD, nullptr, &slow, &size) == ERROR_SUCCESS)
-        settings.slowMs = slow;
-    DWORD pumps = 0;
-    size = sizeof pumps;
-    if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"SlowPumps",
-                     RRF_RT_REG_DWORD, nullptr, &pumps, &size) == ERROR_SUCCESS)
-        settings.slowPumps = pumps != 0;
-    DWORD playingAs = 0;
-    size = sizeof playingAs;
-    if (RegGetValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, L"PlayingAs",
-                     RRF_RT_REG_DWORD, nullptr, &playingAs, &size) == ERROR_SUCCESS)
-        settings.playingAs = WMPPlayState(playingAs);
+    readNumber(L"SlowMs", settings.slowMs);
+    DWORD number = 0;
+    if (readNumber(L"SlowPumps", number))
+        settings.slowPumps = number != 0;
+    if (readNumber(L"PlayingAs", number))
+        settings.playingAs = WMPPlayState(number);
+    readNumber(L"PauseLagMs", settings.pauseLagMs);
     settings.record = vexlo::standins::userSetting(vexlo::standins::kControlSettings, L"Record");
     return settings;
 }

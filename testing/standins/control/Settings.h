@@ -15,9 +15,12 @@
 //   PlayingAs REG_DWORD the WMPPlayState reported while the player plays
 //                     (buffering, scanning, ...: playback held up or at
 //                     another speed); unset, wmppsPlaying
+//   PauseLagMs REG_DWORD controls.pause returns at once and the player pauses
+//                     this much later, as an engine that pauses on its own time
 //   Record  REG_SZ    a file each call is appended to, one line each:
 //                       <instance> created | destroyed
 //                       <instance> <call> [<what it gave>]
+//                       <instance> media created | destroyed (its current item)
 
 #include <windows.h>
 #include <wmp.h>
@@ -31,6 +34,7 @@ struct Settings {
     DWORD slowMs = 0;
     bool slowPumps = false;
     WMPPlayState playingAs = wmppsPlaying;
+    DWORD pauseLagMs = 0;
     std::wstring record;
 
     static Settings read();

@@ -2,23 +2,30 @@
 // and tests. It opens the player's main window (class "WMPlayerApp", title
 // "Windows Media Player") and keeps a playing, paused or stopped state that
 // the media-key commands it receives (WM_APPCOMMAND) change, as do the
-// stand-in control and a test acting as its user (StandinProtocol.h). It
-// prints each change with its cause.
+// stand-in control and a test acting as its user (StandinProtocol.h). It is
+// on an item ("Song 1" to begin with) at a position that advances while it
+// plays. It prints each change with its cause.
 //
-//   standin_player.exe [--paused | --stopped] [--session NAME [--session-mode MODE]]
+//   standin_player.exe [--paused | --stopped | --changing-for MS|never]
+//                      [--session NAME [--session-mode MODE] [--timeline KIND]]
 //                      [--record FILE] [--ready-event NAME]
 //
 // --paused, --stopped  start so instead of playing
+// --changing-for  start moving to an item (a session's Changing), playing it
+//                 MS ms later, or never
 // --session       be a media session named NAME (its SourceAppUserModelId),
 //                 for the stand-in sessions provider, instead of Windows
 //                 Media Player; MODE says how it answers the provider's pause
 //                 and play: normal, slow, fail, false or never
+// --timeline      what the session publishes of its position: live (the
+//                 default), late (as it was 1.5 s before) or none
 // --record        also append each event to FILE, one line each, for a reader:
 //                   ready <state>
 //                   appcommand <number> <name> <state after it>
 //                   control pause|play <state after it>
-//                   user play|pause|stop <state after it>
+//                   user play|pause|stop|seek|next <state after it>
 //                   session pause|play <state after it>
+//                   changed <state after it>
 // --ready-event   set the named event once the window is open and "ready"
 //                 is recorded, for a program that waits for the player
 
@@ -26,16 +33,21 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <string>
 
 #include "MessageWindow.h"
+#include "Playback.h"
 #include "RemotingProtocol.h"
 #include "StandinProtocol.h"
 #include "UniqueHandle.h"
 
 namespace {
 
-const wchar_t* s_state = L"playing";
+using vexlo::standins::player::Playback;
+using vexlo::standins::player::Timeline;
+
+std::unique_ptr<Playback> s_playback;
 LRESULT s_sessionMode = vexlo::standins::kSessionNormal;
 std::wstring s_recordFile;
 
@@ -54,7 +66,8 @@ const wchar_t* commandName(int command) {
     }
 }
 
-void report(const std::wstring& line) {
+void report(const std::wstring& cause) {
+    const std::wstring line = cause + L" " + s_playback->stateName();
     std::wprintf(L"standin player: %ls\n", line.c_str());
     std::fflush(stdout);
     if (s_recordFile.empty())
@@ -68,47 +81,94 @@ void report(const std::wstring& line) {
 void apply(int command) {
     switch (command) {
     case APPCOMMAND_MEDIA_PLAY:
-        s_state = L"playing";
+        s_playback->setState(Playback::Playing);
         break;
     case APPCOMMAND_MEDIA_PAUSE:
-        s_state = L"paused";
+        s_playback->setState(Playback::Paused);
         break;
     case APPCOMMAND_MEDIA_PLAY_PAUSE:
-        s_state = std::wcscmp(s_state, L"playing") == 0 ? L"paused" : L"playing";
+        s_playback->setState(s_playback->state() == Playback::Playing ? Playback::Paused
+                                                                      : Playback::Playing);
         break;
     case APPCOMMAND_MEDIA_STOP:
-        s_state = L"stopped";
+        s_playback->setState(Playback::Stopped);
         break;
     }
-    report(L"appcommand " + std::to_wstring(command) + L" " + commandName(command) + L" " +
-           s_state);
+    report(L"appcommand " + std::to_wstring(command) + L" " + commandName(command));
 }
 
 LRESULT stateCode() {
-    if (std::wcscmp(s_state, L"playing") == 0)
-        return vexlo::standins::kPlaying;
-    return std::wcscmp(s_state, L"paused") == 0 ? vexlo::standins::kPaused
-                                                : vexlo::standins::kStopped;
+    static const LRESULT codes[] = {vexlo::standins::kPlaying, vexlo::standins::kPaused,
+                                    vexlo::standins::kStopped, vexlo::standins::kChanging};
+    return codes[s_playback->state()];
+}
+
+void CALLBACK pauseTakesEffect(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    s_playback->setState(Playback::Paused);
+    report(L"control pause");
+}
+
+void CALLBACK changeEnds(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (s_playback->state() != Playback::Changing)
+        return;
+    s_playback->setState(Playback::Playing);
+    report(L"changed");
+}
+
+// A read of the stand-in control, the provider or the test's user.
+bool read(WPARAM operation, LRESULT& result) {
+    DWORD position = 0, age = 0;
+    const bool published = s_playback->timeline(position, age);
+    switch (operation) {
+    case vexlo::standins::kReadSessionMode:
+        result = s_sessionMode;
+        return true;
+    case vexlo::standins::kReadPosition:
+        result = LRESULT(s_playback->positionMs());
+        return true;
+    case vexlo::standins::kReadItem:
+        result = s_playback->item();
+        return true;
+    case vexlo::standins::kReadTimelinePosition:
+        result = published ? LRESULT(position) : -1;
+        return true;
+    case vexlo::standins::kReadTimelineAge:
+        result = published ? LRESULT(age) : -1;
+        return true;
+    default:
+        return false;
+    }
 }
 
 // An operation of the stand-in control or of the test's user.
-void operate(WPARAM operation) {
+void operate(WPARAM operation, LPARAM argument) {
     static const struct {
         WPARAM operation;
         const wchar_t* cause;
-        const wchar_t* state;
-    } changes[] = {{vexlo::standins::kControlPause, L"control pause", L"paused"},
-                   {vexlo::standins::kControlPlay, L"control play", L"playing"},
-                   {vexlo::standins::kUserPlay, L"user play", L"playing"},
-                   {vexlo::standins::kUserPause, L"user pause", L"paused"},
-                   {vexlo::standins::kUserStop, L"user stop", L"stopped"},
-                   {vexlo::standins::kSessionPause, L"session pause", L"paused"},
-                   {vexlo::standins::kSessionPlay, L"session play", L"playing"}};
+        Playback::State state;
+    } changes[] = {{vexlo::standins::kControlPause, L"control pause", Playback::Paused},
+                   {vexlo::standins::kControlPlay, L"control play", Playback::Playing},
+                   {vexlo::standins::kUserPlay, L"user play", Playback::Playing},
+                   {vexlo::standins::kUserPause, L"user pause", Playback::Paused},
+                   {vexlo::standins::kUserStop, L"user stop", Playback::Stopped},
+                   {vexlo::standins::kSessionPause, L"session pause", Playback::Paused},
+                   {vexlo::standins::kSessionPlay, L"session play", Playback::Playing}};
     for (const auto& change : changes) {
         if (change.operation == operation) {
-            s_state = change.state;
-            report(std::wstring(change.cause) + L" " + s_state);
+            s_playback->setState(change.state);
+            report(change.cause);
         }
+    }
+    if (operation == vexlo::standins::kUserSeek) {
+        s_playback->seek();
+        report(L"user seek");
+    } else if (operation == vexlo::standins::kUserNext) {
+        s_playback->next();
+        report(L"user next");
+    } else if (operation == vexlo::standins::kControlPauseAfter) {
+        SetTimer(nullptr, 0, UINT(argument), pauseTakesEffect);
     }
 }
 
@@ -117,8 +177,10 @@ void operate(WPARAM operation) {
 bool handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     static const UINT s_playerMessage = RegisterWindowMessageW(vexlo::standins::kPlayerMessage);
     if (message == s_playerMessage && message != 0) {
-        operate(wParam);
-        result = wParam == vexlo::standins::kReadSessionMode ? s_sessionMode : stateCode();
+        if (!read(wParam, result)) {
+            operate(wParam, lParam);
+            result = stateCode();
+        }
         return true;
     }
     if (message != WM_APPCOMMAND)
@@ -152,32 +214,56 @@ LRESULT sessionModeNamed(const std::wstring& name) {
     return 0;
 }
 
+bool timelineNamed(const std::wstring& name, Timeline& timeline) {
+    if (name == L"live" || name == L"late" || name == L"none") {
+        timeline = name == L"live" ? Timeline::Live
+                   : name == L"late" ? Timeline::Late
+                                     : Timeline::None;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
     std::wstring readyEvent, session;
-    for (int i = 1; i < argc; ++i) {
+    Playback::State state = Playback::Playing;
+    Timeline timeline = Timeline::Live;
+    long changingMs = -1; // -1: never ends
+    bool valid = true;
+    for (int i = 1; i < argc && valid; ++i) {
         const std::wstring option = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (option == L"--paused") {
-            s_state = L"paused";
+            state = Playback::Paused;
         } else if (option == L"--stopped") {
-            s_state = L"stopped";
-        } else if (option == L"--session" && i + 1 < argc) {
+            state = Playback::Stopped;
+        } else if (option == L"--changing-for" && hasValue) {
+            state = Playback::Changing;
+            const std::wstring value = argv[++i];
+            changingMs = value == L"never" ? -1 : std::wcstol(value.c_str(), nullptr, 10);
+        } else if (option == L"--session" && hasValue) {
             session = argv[++i];
-        } else if (option == L"--session-mode" && i + 1 < argc &&
-                   (s_sessionMode = sessionModeNamed(argv[++i])) != 0) {
-        } else if (option == L"--record" && i + 1 < argc) {
+        } else if (option == L"--session-mode" && hasValue) {
+            valid = (s_sessionMode = sessionModeNamed(argv[++i])) != 0;
+        } else if (option == L"--timeline" && hasValue) {
+            valid = timelineNamed(argv[++i], timeline);
+        } else if (option == L"--record" && hasValue) {
             s_recordFile = argv[++i];
-        } else if (option == L"--ready-event" && i + 1 < argc) {
+        } else if (option == L"--ready-event" && hasValue) {
             readyEvent = argv[++i];
         } else {
-            std::fwprintf(stderr,
-                          L"usage: standin_player.exe [--paused | --stopped] [--session NAME "
-                          L"[--session-mode MODE]] [--record FILE] "
-                          L"[--ready-event NAME]\n");
-            return 2;
+            valid = false;
         }
     }
+    if (!valid) {
+        std::fwprintf(stderr, L"usage: standin_player.exe [--paused | --stopped | --changing-for "
+                              L"MS|never] [--session NAME [--session-mode MODE] [--timeline "
+                              L"KIND]] [--record FILE] [--ready-event NAME]\n");
+        return 2;
+    }
+    s_playback = std::make_unique<Playback>(state, timeline);
     if (!vexlo::standins::createMessageWindow(
             session.empty() ? vexlo::protocol::kPlayerWindowClass
                             : vexlo::standins::kSessionWindowClass,
@@ -186,7 +272,9 @@ int wmain(int argc, wchar_t** argv) {
                       GetLastError());
         return 1;
     }
-    report(std::wstring(L"ready ") + s_state);
+    if (state == Playback::Changing && changingMs >= 0)
+        SetTimer(nullptr, 0, UINT(changingMs), changeEnds);
+    report(L"ready");
     signalReady(readyEvent);
     return vexlo::standins::pumpMessages();
 }
