@@ -23,7 +23,7 @@ class PlayerRequests {
 public:
     // How long a pause is given to take effect before the player's
     // whereabouts are noted; a player not paused by then has none noted.
-    static const DWORD kPauseEffectMs = 1000;
+    static const DWORD kPauseEffectMs = 2000;
 
     // `host`: the hidden window the control is hosted in; `note`: one line
     // per request for the diagnostics.

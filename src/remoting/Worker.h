@@ -6,10 +6,11 @@
 // requests over, so a slow or hung player never keeps it from answering.
 //
 // Bound per request: one control created, activated, read (remote mode, the
-// state and, before a command, whether it is available), one command, then
-// everything released. The control runs in this thread and cannot be cut
-// short, so a hung control holds the requests behind it in the queue, in
-// order, while the window thread goes on answering.
+// state and, before a command, whether it is available), one command, after
+// a pause up to PlayerRequests::kPauseEffectMs for it to take effect and a
+// read of the item and position, then everything released. The control runs in this thread and
+// cannot be cut short, so a hung control holds the requests behind it in the queue, in order, while
+// the window thread goes on answering.
 
 #include <memory>
 

@@ -26,14 +26,14 @@ enum Operation : WPARAM {
     kUserStop = 5,
     kSessionPause = 6,
     kSessionPlay = 7,
-    kReadSessionMode = 8,      // yields a SessionMode, not a state
-    kReadPosition = 9,         // yields the position in the item, in ms
-    kReadItem = 10,            // yields the item's number, from 1
+    kReadSessionMode = 8,       // yields a SessionMode, not a state
+    kReadPosition = 9,          // yields the position in the item, in ms
+    kReadItem = 10,             // yields the item's number, from 1
     kReadTimelinePosition = 11, // yields the published position in ms, or -1: none
-    kReadTimelineAge = 12,     // yields how long ago it was published, in ms, or -1
-    kUserSeek = 13,            // 30 s on
-    kUserNext = 14,            // the next item, from its start
-    kControlPauseAfter = 15,   // a control's pause, taking effect lParam ms later
+    kReadTimelineAge = 12,      // yields how long ago it was published, in ms, or -1
+    kUserSeek = 13,             // 30 s on
+    kUserNext = 14,             // the next item, from its start
+    kControlPauseAfter = 15,    // a control's pause, taking effect lParam ms later
 };
 
 // How a session answers its pause and play operations.

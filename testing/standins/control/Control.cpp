@@ -59,6 +59,8 @@ public:
             return E_POINTER;
         m_control->slow();
         *seconds = 0;
+        if (!m_control->settings().whereabouts)
+            return E_NOTIMPL;
         const bool known = m_control->position(*seconds);
         m_control->note("currentPosition " + (known ? std::to_string(int(*seconds)) : "none"));
         return S_OK;
@@ -253,8 +255,11 @@ HRESULT Control::get_currentMedia(IWMPMedia** media) {
         return E_POINTER;
     slow();
     *media = nullptr;
+    if (!m_settings.whereabouts)
+        return E_NOTIMPL;
     // An empty local player has no item; neither has a player that did not answer.
-    const LRESULT item = isRemote() ? vexlo::standins::operateStandinPlayer(vexlo::standins::kReadItem) : 0;
+    const LRESULT item =
+        isRemote() ? vexlo::standins::operateStandinPlayer(vexlo::standins::kReadItem) : 0;
     if (item > 0) {
         // Recorded as this instance's, though it may outlive the instance.
         *media = new (std::nothrow)

@@ -29,7 +29,8 @@ Media::~Media() {
 HRESULT Media::QueryInterface(REFIID iid, void** object) {
     IWMPMedia* const media = this;
     return vexlo::win::answerFromTable(
-        *this, iid, object, {{IID_IUnknown, media}, {IID_IDispatch, media}, {IID_IWMPMedia, media}});
+        *this, iid, object,
+        {{IID_IUnknown, media}, {IID_IDispatch, media}, {IID_IWMPMedia, media}});
 }
 
 HRESULT Media::get_sourceURL(BSTR* url) {

@@ -15,6 +15,9 @@
 //   PlayingAs REG_DWORD the WMPPlayState reported while the player plays
 //                     (buffering, scanning, ...: playback held up or at
 //                     another speed); unset, wmppsPlaying
+//   Whereabouts REG_DWORD 0: the player's item and position are not reported
+//                     (currentMedia and currentPosition fail), as by a player
+//                     playing a stream; unset, reported
 //   PauseLagMs REG_DWORD controls.pause returns at once and the player pauses
 //                     this much later, as an engine that pauses on its own time
 //   Record  REG_SZ    a file each call is appended to, one line each:
@@ -35,6 +38,7 @@ struct Settings {
     bool slowPumps = false;
     WMPPlayState playingAs = wmppsPlaying;
     DWORD pauseLagMs = 0;
+    bool whereabouts = true;
     std::wstring record;
 
     static Settings read();

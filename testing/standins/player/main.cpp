@@ -216,7 +216,7 @@ LRESULT sessionModeNamed(const std::wstring& name) {
 
 bool timelineNamed(const std::wstring& name, Timeline& timeline) {
     if (name == L"live" || name == L"late" || name == L"none") {
-        timeline = name == L"live" ? Timeline::Live
+        timeline = name == L"live"   ? Timeline::Live
                    : name == L"late" ? Timeline::Late
                                      : Timeline::None;
         return true;
