@@ -1,15 +1,18 @@
 // sessions_benchmark.exe: what the system media sessions adapter adds to a
 // pause and a resume. With the stand-in provider registered (tools/benchmark.sh
 // sessions does so), at 0, 1 and 10 playing sessions, beside a bare loop of
-// the same WinRT calls, taken in turns; with --no-provider, what a request
-// costs where there is no sessions service, after the first.
+// the same WinRT calls, taken in turns; then ten sessions against one, and
+// ten with one that never answers; with --no-provider, what a request costs
+// where there is no sessions service, after the first.
 //
 //   sessions_benchmark.exe [--runs N] [--no-provider] [--help]
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -33,23 +36,32 @@ const char kUsage[] = "usage: sessions_benchmark.exe [--runs N] [--no-provider] 
                       "  --no-provider  measure requests where no sessions service answers\n"
                       "Exits 3 when a figure misses its target.\n";
 const double kRatioTarget = 1.10;
+const double kTenAgainstOneTarget = 1.5;
 const double kNoProviderTargetMs = 1.0;
+const double kDeadlineSlackMs = 100; // past its deadline, a hung request's end is late
+const int kMaxHungRuns = 5;          // each run waits for the deadline
 
-// The operation's result once it completed, by polling as the adapter does.
-template <typename Result> bool resultOf(IAsyncOperation<Result>* operation, Result& result) {
+// Adds `operation` to `batch`, as the adapter waits for it.
+template <typename Result> size_t addTo(OperationBatch& batch, IAsyncOperation<Result>* operation) {
     ComPtr<IAsyncInfo> info;
-    if (FAILED(operation->QueryInterface(kIidAsyncInfo, info.receiveVoid())) ||
-        awaitOperation(*info.get(), 1000) != Completed)
-        return false;
-    const bool done = SUCCEEDED(operation->GetResults(&result));
-    info->Close();
-    return done;
+    if (operation)
+        operation->QueryInterface(kIidAsyncInfo, info.receiveVoid());
+    return batch.add(info.get(), GetTickCount() + 1000);
+}
+
+// The operation's result once it completed.
+template <typename Result> bool resultOf(IAsyncOperation<Result>* operation, Result& result) {
+    OperationBatch batch;
+    const size_t number = addTo(batch, operation);
+    batch.wait();
+    return batch.status(number) == Completed && SUCCEEDED(operation->GetResults(&result));
 }
 
 // The WinRT calls of one look at the sessions and, with `command`, of a pause
 // (pause) or a resume, with no bookkeeping: list the sessions, read each one's
-// id and status, command the playing (or paused) ones. Yields how many are
-// listed.
+// id and status, command the playing (or paused) ones all at once and wait
+// for them together, then read the item and timeline of each. Yields how
+// many are listed.
 uint32_t bareRequest(const Combase& combase, bool command, bool pause) {
     const WinRtApartment apartment(combase);
     ComPtr<IManagerStatics> statics;
@@ -64,6 +76,9 @@ uint32_t bareRequest(const Combase& combase, bool command, bool pause) {
     uint32_t size = 0;
     manager->GetSessions(sessions.receive());
     sessions->get_Size(&size);
+    std::vector<ComPtr<ISession>> commanded;
+    std::vector<ComPtr<IAsyncOperation<boolean>>> operations;
+    OperationBatch commands;
     for (uint32_t i = 0; i < size; ++i) {
         ISession* rawSession = nullptr;
         sessions->GetAt(i, &rawSession);
@@ -80,8 +95,39 @@ uint32_t bareRequest(const Combase& combase, bool command, bool pause) {
         ComPtr<IAsyncOperation<boolean>> operation;
         pause ? session->TryPauseAsync(operation.receive())
               : session->TryPlayAsync(operation.receive());
+        addTo(commands, operation.get());
+        operations.push_back(operation);
+        commanded.push_back(session);
+    }
+    commands.wait();
+    for (const auto& operation : operations) {
         boolean done = 0;
-        resultOf(operation.get(), done);
+        operation->GetResults(&done);
+    }
+    OperationBatch reads;
+    std::vector<ComPtr<IAsyncOperation<IMediaProperties*>>> properties;
+    for (const auto& session : commanded) {
+        ComPtr<IAsyncOperation<IMediaProperties*>> read;
+        session->TryGetMediaPropertiesAsync(read.receive());
+        addTo(reads, read.get());
+        properties.push_back(read);
+    }
+    reads.wait();
+    for (size_t i = 0; i < commanded.size(); ++i) {
+        IMediaProperties* rawProperties = nullptr;
+        properties[i]->GetResults(&rawProperties);
+        const auto item = ComPtr<IMediaProperties>::adopt(rawProperties);
+        for (const auto part : {&IMediaProperties::get_Title, &IMediaProperties::get_Artist,
+                                &IMediaProperties::get_AlbumTitle}) {
+            HSTRING text = nullptr;
+            (item.get()->*part)(&text);
+            combase.deleteString(text);
+        }
+        ComPtr<ITimelineProperties> timeline;
+        int64_t position = 0, updated = 0;
+        commanded[i]->GetTimelineProperties(timeline.receive());
+        timeline->get_Position(&position);
+        timeline->get_LastUpdatedTime(&updated);
     }
     return size;
 }
@@ -104,6 +150,59 @@ struct Verdict {
     }
 };
 
+// Ten sessions, the first of which never answers its pause: the nine others
+// are paused as fast as ten that all answer, and the request ends at the
+// operation's deadline. The nine are watched from a thread of the benchmark's
+// own, which notes when all of them report paused.
+void measureOneHung(MediaPlayerAdapter::SessionsImpl& adapter, int runs, double tenMs,
+                    Verdict& verdict) {
+    std::vector<std::unique_ptr<vexlo::harness::StandinPlayer>> sessions;
+    sessions.push_back(
+        std::make_unique<vexlo::harness::StandinPlayer>("playing", "Hung.exe", "never"));
+    for (int i = 1; i <= 9; ++i)
+        sessions.push_back(std::make_unique<vexlo::harness::StandinPlayer>(
+            "playing", "MusicApp" + std::to_string(i) + ".exe"));
+    runs = runs < kMaxHungRuns ? runs : kMaxHungRuns;
+    std::vector<double> ninePaused, requestEnded;
+    for (int run = 0; run < runs; ++run) {
+        std::atomic<bool> stop{false};
+        std::atomic<double> allPausedAt{0};
+        const double start = nowMs();
+        std::thread watcher([&] {
+            while (!stop) {
+                bool all = true;
+                for (size_t i = 1; i < sessions.size() && all; ++i)
+                    all = sessions[i]->operate(vexlo::standins::kReadState) ==
+                          vexlo::standins::kPaused;
+                if (all) {
+                    allPausedAt = nowMs();
+                    return;
+                }
+            }
+        });
+        adapter.pauseMedia(0);
+        requestEnded.push_back(nowMs() - start);
+        stop = true;
+        watcher.join();
+        ninePaused.push_back(allPausedAt > 0 ? allPausedAt - start : requestEnded.back());
+        adapter.playMedia(0);
+    }
+    const Figure nine = figureOf(ninePaused), ended = figureOf(requestEnded);
+    const double deadline = MediaPlayerAdapter::SessionsImpl::kOperationMs;
+    std::printf("\nTen sessions with one that never answers its pause, ms (median of %d runs)\n\n",
+                runs);
+    std::printf("  the nine others all paused  %s%s (target: as fast as ten that answer, "
+                "%.2f,\n                              within %.1f x)\n",
+                show(nine).c_str(), verdict.mark(nine.median <= tenMs * kTenAgainstOneTarget),
+                tenMs, kTenAgainstOneTarget);
+    std::printf(
+        "  the request ended           %s%s (target: at its deadline, %.0f, within "
+        "%.0f)\n",
+        show(ended).c_str(),
+        verdict.mark(ended.median >= deadline - 16 && ended.median <= deadline + kDeadlineSlackMs),
+        deadline, kDeadlineSlackMs);
+}
+
 void measureWithProvider(int runs, Verdict& verdict) {
     const Combase combase;
     auto log = VexloLogManager::CLogManager::inMemory();
@@ -125,6 +224,7 @@ void measureWithProvider(int runs, Verdict& verdict) {
                 runs, kRatioTarget);
     std::printf("  sessions  request  adapter                   bare loop                 ratio\n");
     std::vector<std::unique_ptr<vexlo::harness::StandinPlayer>> sessions;
+    double adapterMedians[2][2] = {}; // one session, ten; pause, resume
     for (const size_t count : {size_t(0), size_t(1), size_t(10)}) {
         while (sessions.size() < count)
             sessions.push_back(std::make_unique<vexlo::harness::StandinPlayer>(
@@ -148,6 +248,8 @@ void measureWithProvider(int runs, Verdict& verdict) {
             }
         }
         for (int kind = 0; kind < 2; ++kind) {
+            if (count > 0)
+                adapterMedians[count > 1][kind] = figureOf(times[kind]).median;
             const Figure ratio = figureOf(ratios[kind]);
             std::printf("  %8zu  %-7s  %-24s  %-24s  %s%s\n", count, kind ? "resume" : "pause",
                         show(figureOf(times[kind])).c_str(),
@@ -155,6 +257,16 @@ void measureWithProvider(int runs, Verdict& verdict) {
                         verdict.mark(ratio.median <= kRatioTarget));
         }
     }
+    std::printf("\nTen sessions against one: every session's operations are started before any "
+                "is\nwaited for (target: within %.1f x one session's)\n\n",
+                kTenAgainstOneTarget);
+    for (int kind = 0; kind < 2; ++kind) {
+        const double ratio = adapterMedians[1][kind] / adapterMedians[0][kind];
+        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s\n", kind ? "resume" : "pause",
+                    adapterMedians[1][kind], adapterMedians[0][kind], ratio,
+                    verdict.mark(ratio <= kTenAgainstOneTarget));
+    }
+    measureOneHung(adapter, runs, adapterMedians[1][0], verdict);
 }
 
 void measureWithoutProvider(int runs, Verdict& verdict) {

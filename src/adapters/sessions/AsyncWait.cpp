@@ -1,21 +1,78 @@
 #include "AsyncWait.h"
 
+#include <cstdio>
+
 namespace vexlo::sessions {
 
-AsyncStatus awaitOperation(IAsyncInfo& operation, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
+std::string failedText(HRESULT hr) {
+    char text[24];
+    std::snprintf(text, sizeof text, "failed 0x%08lX", static_cast<unsigned long>(hr));
+    return text;
+}
+
+OperationBatch::~OperationBatch() {
+    for (Operation& operation : m_operations) {
+        if (operation.info && operation.running)
+            operation.info->Cancel();
+        if (operation.info)
+            operation.info->Close();
+    }
+}
+
+size_t OperationBatch::add(IAsyncInfo* info, DWORD deadline, HRESULT failure) {
+    Operation operation{vexlo::win::ComPtr<IAsyncInfo>(), deadline, info ? Started : Error, !!info,
+                        info ? S_OK : failure};
+    if (info) {
+        info->AddRef();
+        operation.info = vexlo::win::ComPtr<IAsyncInfo>::adopt(info);
+    }
+    m_operations.push_back(std::move(operation));
+    return m_operations.size() - 1;
+}
+
+bool OperationBatch::poll() {
+    bool running = false;
+    for (Operation& operation : m_operations) {
+        if (!operation.running)
+            continue;
         AsyncStatus status = Error;
-        if (FAILED(operation.get_Status(&status)))
+        if (FAILED(operation.info->get_Status(&status)))
             status = Error;
-        if (status != Started)
-            return status;
-        if (GetTickCount() - start >= timeoutMs) {
-            operation.Cancel();
-            operation.Close();
-            return Started;
+        if (status != Started) {
+            operation.status = status;
+            operation.running = false;
+            if (status == Error && FAILED(operation.info->get_ErrorCode(&operation.error)))
+                operation.error = E_FAIL;
+            if (status == Error && SUCCEEDED(operation.error))
+                operation.error = E_FAIL;
+        } else if (LONG(GetTickCount() - operation.deadline) >= 0) {
+            operation.info->Cancel();
+            operation.info->Close();
+            operation.info.reset();
+            operation.running = false;
+        } else {
+            running = true;
         }
+    }
+    return running;
+}
+
+void OperationBatch::wait() {
+    while (poll())
         Sleep(kAsyncPollMs);
+}
+
+std::string OperationBatch::outcome(size_t index) const {
+    const Operation& operation = m_operations[index];
+    switch (operation.status) {
+    case Completed:
+        return std::string();
+    case Started:
+        return "timed out";
+    case Canceled:
+        return "cancelled";
+    default:
+        return failedText(operation.error);
     }
 }
 

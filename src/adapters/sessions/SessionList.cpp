@@ -1,60 +1,59 @@
 #include "SessionList.h"
 
-#include <cstdio>
-
-#include "AsyncWait.h"
-
 namespace vexlo::sessions {
 
 namespace {
 
-std::string failed(HRESULT hr) {
-    char text[24];
-    std::snprintf(text, sizeof text, "failed 0x%08lX", static_cast<unsigned long>(hr));
-    return text;
+// Adds the operation a call started (answering `hr`) to `batch`.
+template <typename Result>
+Pending<Result> addTo(OperationBatch& batch, HRESULT hr,
+                      vexlo::win::ComPtr<IAsyncOperation<Result>> operation, DWORD deadline) {
+    Pending<Result> pending;
+    vexlo::win::ComPtr<IAsyncInfo> info;
+    if (SUCCEEDED(hr) && operation)
+        hr = operation->QueryInterface(kIidAsyncInfo, info.receiveVoid());
+    if (SUCCEEDED(hr) && !info)
+        hr = E_POINTER;
+    pending.number = batch.add(info.get(), deadline, hr);
+    pending.operation = std::move(operation);
+    return pending;
 }
 
-// Waits for `operation` and yields its result in `result`: empty, or why not.
+// The result of a completed operation: empty, or why there is none.
 template <typename Result>
-std::string resultOf(IAsyncOperation<Result>& operation, DWORD timeoutMs, Result& result) {
-    vexlo::win::ComPtr<IAsyncInfo> info;
-    HRESULT hr = operation.QueryInterface(kIidAsyncInfo, info.receiveVoid());
-    if (FAILED(hr) || !info)
-        return failed(FAILED(hr) ? hr : E_NOINTERFACE);
-    switch (awaitOperation(*info.get(), timeoutMs)) {
-    case Completed:
-        break;
-    case Started:
-        return "timed out"; // cancelled and closed already
-    case Canceled:
-        info->Close();
-        return "cancelled";
-    default: {
-        HRESULT error = E_FAIL;
-        if (FAILED(info->get_ErrorCode(&error)))
-            error = E_FAIL;
-        info->Close();
-        return failed(error);
+std::string resultOf(OperationBatch& batch, Pending<Result>& pending, Result& result) {
+    std::string why = batch.outcome(pending.number);
+    if (why.empty()) {
+        const HRESULT hr = pending.operation->GetResults(&result);
+        if (FAILED(hr))
+            why = failedText(hr);
     }
-    }
-    hr = operation.GetResults(&result);
-    info->Close();
-    return FAILED(hr) ? failed(hr) : std::string();
+    return why;
+}
+
+std::wstring textOf(const Combase& combase, HSTRING text) {
+    std::wstring value = combase.text(text);
+    combase.deleteString(text);
+    return value;
 }
 
 } // namespace
 
-std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs) {
+std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline) {
     std::vector<ListedSession> listed;
     vexlo::win::ComPtr<IManagerStatics> statics;
     if (FAILED(combase.activationFactory(kManagerClass, kIidManagerStatics, statics.receiveVoid())))
         return listed;
     vexlo::win::ComPtr<IAsyncOperation<IManager*>> request;
-    if (FAILED(statics->RequestAsync(request.receive())) || !request)
-        return listed;
+    const HRESULT hr = statics->RequestAsync(request.receive());
     IManager* rawManager = nullptr;
-    if (!resultOf(*request.get(), timeoutMs, rawManager).empty() || !rawManager)
-        return listed;
+    {
+        OperationBatch batch;
+        Pending<IManager*> pending = addTo(batch, hr, request, deadline);
+        batch.wait();
+        if (!resultOf(batch, pending, rawManager).empty() || !rawManager)
+            return listed;
+    }
     const auto manager = vexlo::win::ComPtr<IManager>::adopt(rawManager);
     vexlo::win::ComPtr<IVectorView<ISession*>> sessions;
     uint32_t size = 0;
@@ -67,15 +66,9 @@ std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs)
             continue;
         ListedSession entry{vexlo::win::ComPtr<ISession>::adopt(raw), std::wstring(), 0, 0, -1};
         HSTRING id = nullptr;
-        if (SUCCEEDED(entry.session->get_SourceAppUserModelId(&id))) {
-            entry.id = combase.text(id);
-            combase.deleteString(id);
-        }
-        vexlo::win::ComPtr<IPlaybackInfo> info;
-        int32_t status = -1;
-        if (SUCCEEDED(entry.session->GetPlaybackInfo(info.receive())) && info &&
-            SUCCEEDED(info->get_PlaybackStatus(&status)))
-            entry.status = status;
+        if (SUCCEEDED(entry.session->get_SourceAppUserModelId(&id)))
+            entry.id = textOf(combase, id);
+        entry.status = playbackStatusOf(*entry.session.get());
         listed.push_back(std::move(entry));
     }
     for (ListedSession& entry : listed) {
@@ -90,17 +83,69 @@ std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs)
     return listed;
 }
 
-std::string trySession(ISession& session, bool pause, DWORD timeoutMs) {
+int32_t playbackStatusOf(ISession& session) {
+    vexlo::win::ComPtr<IPlaybackInfo> info;
+    int32_t status = -1;
+    if (FAILED(session.GetPlaybackInfo(info.receive())) || !info ||
+        FAILED(info->get_PlaybackStatus(&status)))
+        return -1;
+    return status;
+}
+
+Pending<boolean> startCommand(ISession& session, bool pause, OperationBatch& batch,
+                              DWORD deadline) {
     vexlo::win::ComPtr<IAsyncOperation<boolean>> operation;
     const HRESULT hr = pause ? session.TryPauseAsync(operation.receive())
                              : session.TryPlayAsync(operation.receive());
-    if (FAILED(hr) || !operation)
-        return failed(FAILED(hr) ? hr : E_POINTER);
+    return addTo(batch, hr, operation, deadline);
+}
+
+std::string commandOutcome(OperationBatch& batch, Pending<boolean>& command) {
     boolean done = 0; // one byte: a WinRT boolean
-    const std::string why = resultOf(*operation.get(), timeoutMs, done);
+    const std::string why = resultOf(batch, command, done);
     if (!why.empty())
         return why;
     return done ? std::string() : "answered false";
+}
+
+Pending<IMediaProperties*> startPropertiesRead(ISession& session, OperationBatch& batch,
+                                               DWORD deadline) {
+    vexlo::win::ComPtr<IAsyncOperation<IMediaProperties*>> operation;
+    const HRESULT hr = session.TryGetMediaPropertiesAsync(operation.receive());
+    return addTo(batch, hr, operation, deadline);
+}
+
+void notePropertiesRead(const Combase& combase, OperationBatch& batch,
+                        Pending<IMediaProperties*>& read, SessionWhereabouts& whereabouts) {
+    IMediaProperties* raw = nullptr;
+    if (!resultOf(batch, read, raw).empty() || !raw)
+        return;
+    const auto properties = vexlo::win::ComPtr<IMediaProperties>::adopt(raw);
+    const struct {
+        HRESULT (STDMETHODCALLTYPE IMediaProperties::*read)(HSTRING*);
+        std::wstring* into;
+    } parts[] = {{&IMediaProperties::get_Title, &whereabouts.title},
+                 {&IMediaProperties::get_Artist, &whereabouts.artist},
+                 {&IMediaProperties::get_AlbumTitle, &whereabouts.albumTitle}};
+    for (const auto& part : parts) {
+        HSTRING text = nullptr;
+        if (SUCCEEDED((properties.get()->*part.read)(&text))) {
+            *part.into = textOf(combase, text);
+            whereabouts.hasItem = whereabouts.hasItem || !part.into->empty();
+        }
+    }
+}
+
+void noteTimeline(ISession& session, SessionWhereabouts& whereabouts) {
+    vexlo::win::ComPtr<ITimelineProperties> timeline;
+    int64_t position = 0, updated = 0;
+    if (FAILED(session.GetTimelineProperties(timeline.receive())) || !timeline ||
+        FAILED(timeline->get_Position(&position)) ||
+        FAILED(timeline->get_LastUpdatedTime(&updated)))
+        return;
+    whereabouts.hasTimeline = position != 0 || updated != 0;
+    whereabouts.position = position;
+    whereabouts.lastUpdated = updated;
 }
 
 } // namespace vexlo::sessions

@@ -1,14 +1,17 @@
 #pragma once
 
-// One look at the system's media sessions, and one operation on a session.
+// One look at the system's media sessions, and the operations on a session,
+// each started into a batch that waits for them all together.
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "AsyncWait.h"
 #include "ComPtr.h"
 #include "Combase.h"
+#include "SessionWhereabouts.h"
 #include "WinRtAbi.h"
 
 namespace vexlo::sessions {
@@ -22,11 +25,31 @@ struct ListedSession {
 };
 
 // The sessions the service lists, in its order; empty when there is no
-// service or it does not answer within `timeoutMs`.
-std::vector<ListedSession> listSessions(const Combase& combase, DWORD timeoutMs);
+// service or it does not answer by the tick count `deadline`.
+std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline);
 
-// The outcome of TryPauseAsync or TryPlayAsync: empty when the session
-// answered true, else why not ("answered false", "timed out", "failed 0x...").
-std::string trySession(ISession& session, bool pause, DWORD timeoutMs);
+// The session's PlaybackStatus now; -1 when it cannot be read.
+int32_t playbackStatusOf(ISession& session);
+
+// An operation started into a batch.
+template <typename Result> struct Pending {
+    vexlo::win::ComPtr<IAsyncOperation<Result>> operation;
+    size_t number = 0;
+};
+
+// TryPauseAsync or TryPlayAsync, started into `batch` until `deadline`.
+Pending<boolean> startCommand(ISession& session, bool pause, OperationBatch& batch, DWORD deadline);
+// Its outcome once the batch has waited: empty when the session answered
+// true, else why not ("answered false", "timed out", "failed 0x...").
+std::string commandOutcome(OperationBatch& batch, Pending<boolean>& command);
+
+// TryGetMediaPropertiesAsync, started into `batch` until `deadline`.
+Pending<IMediaProperties*> startPropertiesRead(ISession& session, OperationBatch& batch,
+                                               DWORD deadline);
+// Its item into `whereabouts` once the batch has waited, if it was read.
+void notePropertiesRead(const Combase& combase, OperationBatch& batch,
+                        Pending<IMediaProperties*>& read, SessionWhereabouts& whereabouts);
+// The session's published timeline into `whereabouts`, if it publishes one.
+void noteTimeline(ISession& session, SessionWhereabouts& whereabouts);
 
 } // namespace vexlo::sessions

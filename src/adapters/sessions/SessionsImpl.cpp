@@ -1,5 +1,7 @@
 #include "SessionsImpl.h"
 
+#include <utility>
+
 #include "Combase.h"
 #include "HostIdentity.h"
 #include "SessionList.h"
@@ -9,29 +11,64 @@ namespace MediaPlayerAdapter {
 
 namespace {
 
+using namespace vexlo::sessions;
 // Session ids go to the log in the ANSI code page the log manager writes.
 using vexlo::win::narrow;
+
+const DWORD kChangingLookMs = 20; // between looks at a Changing session
 
 bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
     return !a.empty() && CompareStringOrdinal(a.c_str(), int(a.size()), b.c_str(), int(b.size()),
                                               TRUE) == CSTR_EQUAL;
 }
 
-// What is left of a request's time for one more operation.
-DWORD remainingFor(DWORD requestStart) {
+// The tick count an operation started now must end by: its own time, within
+// what is left of the request's.
+DWORD deadlineFor(DWORD requestStart) {
     const DWORD spent = GetTickCount() - requestStart;
     const DWORD left = spent < SessionsImpl::kRequestMs ? SessionsImpl::kRequestMs - spent : 0;
-    return left < SessionsImpl::kOperationMs ? left : SessionsImpl::kOperationMs;
+    return GetTickCount() + (left < SessionsImpl::kOperationMs ? left : SessionsImpl::kOperationMs);
+}
+
+// A session and its operation in a batch.
+struct Commanded {
+    const ListedSession* listed;
+    Pending<boolean> command;
+};
+
+// Where each of `sessions` is now: their properties read together in one
+// batch, their timelines read after.
+std::vector<SessionWhereabouts> whereaboutsOf(const Combase& runtime,
+                                              const std::vector<const ListedSession*>& sessions,
+                                              DWORD requestStart) {
+    OperationBatch batch;
+    std::vector<Pending<IMediaProperties*>> reads;
+    for (const ListedSession* session : sessions)
+        reads.push_back(
+            startPropertiesRead(*session->session.get(), batch, deadlineFor(requestStart)));
+    batch.wait();
+    std::vector<SessionWhereabouts> found(sessions.size());
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        notePropertiesRead(runtime, batch, reads[i], found[i]);
+        noteTimeline(*sessions[i]->session.get(), found[i]);
+        found[i].notedAt = systemTimeNow();
+    }
+    return found;
 }
 
 } // namespace
+
+struct SessionsImpl::Resumable {
+    const Remembered* remembered;
+    const ListedSession* listed;
+};
 
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
     : m_logManager(std::move(logManager)) {}
 
 SessionsImpl::~SessionsImpl() = default;
 
-const vexlo::sessions::Combase* SessionsImpl::combase() {
+const Combase* SessionsImpl::combase() {
     if (!m_combase)
         m_combase = std::make_unique<vexlo::sessions::Combase>();
     return m_combase->available() ? m_combase.get() : nullptr;
@@ -41,7 +78,7 @@ std::vector<vexlo::sessions::ListedSession> SessionsImpl::listSessions(DWORD req
     const vexlo::sessions::Combase* runtime = combase();
     if (!runtime)
         return {};
-    return vexlo::sessions::listSessions(*runtime, remainingFor(requestStart));
+    return vexlo::sessions::listSessions(*runtime, deadlineFor(requestStart));
 }
 
 bool SessionsImpl::isMediaPlayerOpen() {
@@ -72,44 +109,81 @@ bool SessionsImpl::isRemembered(const std::wstring& id, size_t position) const {
 }
 
 void SessionsImpl::pauseMedia(int) {
-    const vexlo::sessions::Combase* runtime = combase();
+    const Combase* runtime = combase();
     if (!runtime)
         return;
     const DWORD start = GetTickCount();
-    const vexlo::sessions::WinRtApartment apartment(*runtime);
-    for (const vexlo::sessions::ListedSession& listed : listSessions(start)) {
-        if (listed.status != vexlo::sessions::kPlaying || isHostsOwn(listed.id) ||
-            isRemembered(listed.id, listed.position))
+    const WinRtApartment apartment(*runtime);
+    const std::vector<ListedSession> listed = listSessions(start);
+    OperationBatch batch;
+    std::vector<Commanded> pausing;
+    std::vector<const ListedSession*> changing;
+    for (const ListedSession& session : listed) {
+        if (isHostsOwn(session.id) || isRemembered(session.id, session.position))
             continue;
-        const std::string why =
-            remainingFor(start)
-                ? vexlo::sessions::trySession(*listed.session.get(), true, remainingFor(start))
-                : "timed out";
-        if (!why.empty()) {
-            logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                       "Media session " + narrow(listed.id) + " did not pause: " + why);
+        if (session.status == kPlaying)
+            pausing.push_back(
+                {&session, startCommand(*session.session.get(), true, batch, deadlineFor(start))});
+        else if (session.status == kChanging)
+            changing.push_back(&session);
+    }
+    // Every pause is under way: wait for them together, and meanwhile look
+    // again at the sessions that were changing items.
+    DWORD lookedAt = start;
+    for (;;) {
+        bool running = batch.poll();
+        if (!changing.empty() && GetTickCount() - lookedAt >= kChangingLookMs) {
+            lookedAt = GetTickCount();
+            for (auto session = changing.begin(); session != changing.end();) {
+                if (playbackStatusOf(*(*session)->session.get()) != kPlaying) {
+                    ++session;
+                    continue;
+                }
+                pausing.push_back({*session, startCommand(*(*session)->session.get(), true, batch,
+                                                          deadlineFor(start))});
+                running = true;
+                session = changing.erase(session);
+            }
+            if (GetTickCount() - start >= kChangingMs) {
+                for (const ListedSession* session : changing)
+                    logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
+                               "Media session " + narrow(session->id) +
+                                   " was changing items and did not start playing: left alone");
+                changing.clear();
+            }
+        }
+        if (!running && changing.empty())
+            break;
+        Sleep(kAsyncPollMs);
+    }
+    std::vector<const ListedSession*> paused;
+    for (Commanded& session : pausing) {
+        const std::string why = commandOutcome(batch, session.command);
+        if (why.empty()) {
+            paused.push_back(session.listed);
             continue;
         }
-        m_paused.push_back(Remembered{listed.id, listed.position, listed.sessionsOfId});
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                   "Paused media session " + narrow(listed.id));
+                   "Media session " + narrow(session.listed->id) + " did not pause: " + why);
+    }
+    const std::vector<SessionWhereabouts> pausedAt = whereaboutsOf(*runtime, paused, start);
+    for (size_t i = 0; i < paused.size(); ++i) {
+        m_paused.push_back(
+            Remembered{paused[i]->id, paused[i]->position, paused[i]->sessionsOfId, pausedAt[i]});
+        logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
+                   "Paused media session " + narrow(paused[i]->id));
     }
 }
 
-void SessionsImpl::playMedia(int) {
-    std::vector<Remembered> paused;
-    paused.swap(m_paused); // forgotten whatever happens below
-    const vexlo::sessions::Combase* runtime = combase();
-    if (paused.empty() || !runtime)
-        return;
-    const DWORD start = GetTickCount();
-    const vexlo::sessions::WinRtApartment apartment(*runtime);
-    const std::vector<vexlo::sessions::ListedSession> listed = listSessions(start);
+std::vector<SessionsImpl::Resumable>
+SessionsImpl::stillPaused(const std::vector<Remembered>& paused,
+                          const std::vector<ListedSession>& listed) {
+    std::vector<Resumable> resumable;
     std::vector<std::wstring> changedIds;
     for (const Remembered& session : paused) {
         size_t sessionsOfId = 0;
-        const vexlo::sessions::ListedSession* now = nullptr;
-        for (const vexlo::sessions::ListedSession& candidate : listed) {
+        const ListedSession* now = nullptr;
+        for (const ListedSession& candidate : listed) {
             if (candidate.id != session.id)
                 continue;
             ++sessionsOfId;
@@ -129,15 +203,46 @@ void SessionsImpl::playMedia(int) {
             continue;
         }
         // Resumed, stopped or closed by the user meanwhile: left alone.
-        if (!now || now->status != vexlo::sessions::kPaused)
+        if (now && now->status == kPaused)
+            resumable.push_back({&session, now});
+    }
+    return resumable;
+}
+
+void SessionsImpl::playMedia(int) {
+    std::vector<Remembered> paused;
+    paused.swap(m_paused); // forgotten whatever happens below
+    const Combase* runtime = combase();
+    if (paused.empty() || !runtime)
+        return;
+    const DWORD start = GetTickCount();
+    const WinRtApartment apartment(*runtime);
+    const std::vector<ListedSession> listed = listSessions(start);
+    const std::vector<Resumable> resumable = stillPaused(paused, listed);
+    std::vector<const ListedSession*> sessions;
+    for (const Resumable& session : resumable)
+        sessions.push_back(session.listed);
+    const std::vector<SessionWhereabouts> now = whereaboutsOf(*runtime, sessions, start);
+    OperationBatch batch;
+    std::vector<Commanded> resuming;
+    for (size_t i = 0; i < resumable.size(); ++i) {
+        const std::string moved = movedSince(resumable[i].remembered->pausedAt, now[i]);
+        if (!moved.empty()) {
+            logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
+                       "Media session " + narrow(resumable[i].listed->id) + " " + moved +
+                           " during the call: not resumed");
             continue;
-        const std::string why =
-            remainingFor(start)
-                ? vexlo::sessions::trySession(*now->session.get(), false, remainingFor(start))
-                : "timed out";
+        }
+        resuming.push_back({resumable[i].listed, startCommand(*resumable[i].listed->session.get(),
+                                                              false, batch, deadlineFor(start))});
+    }
+    batch.wait();
+    for (Commanded& session : resuming) {
+        const std::string why = commandOutcome(batch, session.command);
+        const std::string id = narrow(session.listed->id);
         logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                   why.empty() ? "Resumed media session " + narrow(session.id)
-                               : "Media session " + narrow(session.id) + " did not resume: " + why);
+                   why.empty() ? "Resumed media session " + id
+                               : "Media session " + id + " did not resume: " + why);
     }
 }
 

@@ -3,7 +3,10 @@
 // The system media sessions adapter: the players of today (streaming apps,
 // browsers, the newer Media Player) publish sessions that the system's media
 // flyout controls, Windows 10 1809 and later. It pauses every session that is
-// playing, except the host's own, and resumes only the sessions it paused.
+// playing, except the host's own, and resumes only the sessions it paused,
+// and only while each is where it was left: on the same item, at the same
+// position (SessionWhereabouts.h). A user who played and paused again,
+// sought or moved on during the call keeps the session as they left it.
 //
 // Sessions are remembered by their SourceAppUserModelId and, among the
 // sessions of one id (browser tabs), by their position in the service's
@@ -12,13 +15,16 @@
 //
 // Every request does its work on the caller's thread, in the apartment the
 // thread has (a thread with none joins the multi-threaded apartment for the
-// request and leaves it), and keeps no WinRT object past its end. Operations
-// are waited for by polling, never with a completion handler and never
-// pumping messages: nothing of the adapter runs after a request returns and
-// no host code runs inside one. An operation is given kOperationMs, a
-// request's session work kRequestMs; a session that does not answer in time
-// is skipped and logged. combase is loaded on the first request and kept
-// until the adapter is destroyed; without it, or without the sessions
+// request and leaves it), and keeps no WinRT object past its end. A request
+// starts the operations of all its sessions before it waits for any, then
+// waits for them together by polling, never with a completion handler and
+// never pumping messages: nothing of the adapter runs after a request
+// returns and no host code runs inside one. An operation is given
+// kOperationMs, a request kRequestMs in all; what does not answer in time is
+// cancelled, skipped and logged. A session that is Changing (between items)
+// when a pause starts is looked at again for kChangingMs and paused if it
+// has turned Playing by then. combase is loaded on the first request and
+// kept until the adapter is destroyed; without it, or without the sessions
 // service, the adapter finds no session and writes nothing.
 
 #include <windows.h>
@@ -29,6 +35,7 @@
 
 #include "CLogManager.h"
 #include "IMediaPlayerFunctions.h"
+#include "SessionWhereabouts.h"
 
 namespace vexlo::sessions {
 class Combase;
@@ -46,12 +53,14 @@ public:
 
     static const DWORD kOperationMs = 1000;
     static const DWORD kRequestMs = 2000;
+    static const DWORD kChangingMs = 300;
 
     // Pauses every playing session but the host's own; remembers each one
-    // whose pause succeeded, adding to those remembered already.
+    // whose pause succeeded, with where it was then, adding to those
+    // remembered already.
     void pauseMedia(int isExternal) override;
-    // Resumes each remembered session still listed and paused now; then
-    // forgets them all.
+    // Resumes each remembered session still listed, paused now and where it
+    // was left; then forgets them all.
     void playMedia(int isExternal) override;
     // True when the service lists a session, and whenever a paused session
     // is remembered, so that the resume always comes.
@@ -62,10 +71,16 @@ private:
         std::wstring id;
         size_t position; // among the sessions of its id
         size_t sessionsOfId;
+        vexlo::sessions::SessionWhereabouts pausedAt;
     };
+    struct Resumable;
 
     // The sessions listed now; empty without a sessions service.
     std::vector<vexlo::sessions::ListedSession> listSessions(DWORD requestStart);
+    // The paused sessions of `paused` that are still listed in `listed` and
+    // paused now.
+    std::vector<Resumable> stillPaused(const std::vector<Remembered>& paused,
+                                       const std::vector<vexlo::sessions::ListedSession>& listed);
     const vexlo::sessions::Combase* combase();
     bool isHostsOwn(const std::wstring& id);
     bool isRemembered(const std::wstring& id, size_t position) const;

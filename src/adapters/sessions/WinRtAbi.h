@@ -79,6 +79,21 @@ constexpr GUID kIidAsyncBool =
 constexpr GUID kIidBoolCompletedHandler =
     guid(0xc1d3d1a2, 0xae17, 0x5a5f, 0xb5, 0xa2, 0xbd, 0xcc, 0x88, 0x44, 0x88, 0x9a);
 
+// IGlobalSystemMediaTransportControlsSessionTimelineProperties
+// ede34136-6f25-588d-8ecf-ea5b6735aaa5
+constexpr GUID kIidTimelineProperties =
+    guid(0xede34136, 0x6f25, 0x588d, 0x8e, 0xcf, 0xea, 0x5b, 0x67, 0x35, 0xaa, 0xa5);
+// IGlobalSystemMediaTransportControlsSessionMediaProperties
+// 68856cf6-adb4-54b2-ac16-05837907acb6
+constexpr GUID kIidMediaProperties =
+    guid(0x68856cf6, 0xadb4, 0x54b2, 0xac, 0x16, 0x05, 0x83, 0x79, 0x07, 0xac, 0xb6);
+constexpr char kMediaPropertiesClass[] =
+    "Windows.Media.Control.GlobalSystemMediaTransportControlsSessionMediaProperties";
+// IAsyncOperation<GlobalSystemMediaTransportControlsSessionMediaProperties>
+// b185e6f3-e0d8-51cb-913f-c98d48c93c46
+constexpr GUID kIidAsyncMediaProperties =
+    guid(0xb185e6f3, 0xe0d8, 0x51cb, 0x91, 0x3f, 0xc9, 0x8d, 0x48, 0xc9, 0x3c, 0x46);
+
 enum PlaybackStatus : int32_t {
     kClosed = 0,
     kOpened = 1,
@@ -105,6 +120,26 @@ template <typename Result> struct IAsyncOperation : IInspectable {
     virtual HRESULT STDMETHODCALLTYPE GetResults(Result* result) = 0;
 };
 
+// TimeSpan and DateTime are one int64 each, in 100-ns units; a DateTime
+// counts from 1601-01-01 UTC, as a FILETIME does.
+struct ITimelineProperties : IInspectable {
+    virtual HRESULT STDMETHODCALLTYPE get_StartTime(int64_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_EndTime(int64_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_MinSeekTime(int64_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_MaxSeekTime(int64_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Position(int64_t* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_LastUpdatedTime(int64_t* value) = 0;
+};
+
+// The media properties' slots up to AlbumTitle; those after it are never called.
+struct IMediaProperties : IInspectable {
+    virtual HRESULT STDMETHODCALLTYPE get_Title(HSTRING* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Subtitle(HSTRING* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_AlbumArtist(HSTRING* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_Artist(HSTRING* value) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_AlbumTitle(HSTRING* value) = 0;
+};
+
 struct ISession;
 
 template <typename Item> struct IVectorView : IInspectable {
@@ -118,8 +153,9 @@ template <typename Item> struct IVectorView : IInspectable {
 // The session's slots up to TryPauseAsync; those after it are never called.
 struct ISession : IInspectable {
     virtual HRESULT STDMETHODCALLTYPE get_SourceAppUserModelId(HSTRING* id) = 0;
-    virtual HRESULT STDMETHODCALLTYPE TryGetMediaPropertiesAsync(IInspectable** operation) = 0;
-    virtual HRESULT STDMETHODCALLTYPE GetTimelineProperties(IInspectable** properties) = 0;
+    virtual HRESULT STDMETHODCALLTYPE
+    TryGetMediaPropertiesAsync(IAsyncOperation<IMediaProperties*>** operation) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetTimelineProperties(ITimelineProperties** properties) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetPlaybackInfo(IPlaybackInfo** info) = 0;
     virtual HRESULT STDMETHODCALLTYPE TryPlayAsync(IAsyncOperation<boolean>** operation) = 0;
     virtual HRESULT STDMETHODCALLTYPE TryPauseAsync(IAsyncOperation<boolean>** operation) = 0;

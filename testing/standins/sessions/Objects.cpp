@@ -204,6 +204,82 @@ private:
     const int32_t m_status;
 };
 
+// The item's properties, as the session's app publishes them.
+class MediaProperties final : public NoTypeInformation<IMediaProperties>, public Counted {
+public:
+    explicit MediaProperties(LRESULT item) : Counted("media properties"), m_item(item) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        return answerAs(*this, static_cast<IMediaProperties*>(this), iid, kIidMediaProperties,
+                        object);
+    }
+    STANDIN_COUNTED
+    HRESULT STDMETHODCALLTYPE get_Title(HSTRING* value) override {
+        return give(vexlo::standins::standinItemName(m_item), value);
+    }
+    HRESULT STDMETHODCALLTYPE get_Subtitle(HSTRING* value) override { return give(L"", value); }
+    HRESULT STDMETHODCALLTYPE get_AlbumArtist(HSTRING* value) override {
+        return give(L"Stand-in Artist", value);
+    }
+    HRESULT STDMETHODCALLTYPE get_Artist(HSTRING* value) override {
+        return give(L"Stand-in Artist", value);
+    }
+    HRESULT STDMETHODCALLTYPE get_AlbumTitle(HSTRING* value) override {
+        return give(L"Stand-in Album", value);
+    }
+
+private:
+    static HRESULT give(const std::wstring& text, HSTRING* value) {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        return WindowsCreateString(text.c_str(), UINT32(text.size()), value);
+    }
+    const LRESULT m_item;
+};
+
+// The timeline as the session's app last published it, or all zero when it
+// publishes none.
+class TimelineProperties final : public NoTypeInformation<ITimelineProperties>, public Counted {
+public:
+    TimelineProperties(int64_t position, int64_t updated)
+        : Counted("timeline"), m_position(position), m_updated(updated) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        return answerAs(*this, static_cast<ITimelineProperties*>(this), iid, kIidTimelineProperties,
+                        object);
+    }
+    STANDIN_COUNTED
+    HRESULT STDMETHODCALLTYPE get_StartTime(int64_t* value) override { return give(0, value); }
+    HRESULT STDMETHODCALLTYPE get_EndTime(int64_t* value) override {
+        return give(m_updated ? kItemLength : 0, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_MinSeekTime(int64_t* value) override { return give(0, value); }
+    HRESULT STDMETHODCALLTYPE get_MaxSeekTime(int64_t* value) override {
+        return give(m_updated ? kItemLength : 0, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_Position(int64_t* value) override {
+        return give(m_position, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_LastUpdatedTime(int64_t* value) override {
+        return give(m_updated, value);
+    }
+
+private:
+    static const int64_t kItemLength = 240LL * 10000000; // four minutes
+    static HRESULT give(int64_t number, int64_t* value) {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        *value = number;
+        return S_OK;
+    }
+    const int64_t m_position, m_updated;
+};
+
+// The system time as a DateTime: 100-ns units since 1601-01-01 UTC.
+int64_t dateTimeNow() {
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    return int64_t((uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime);
+}
+
 int32_t playbackStatusOf(HWND window) {
     switch (vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadState)) {
     case vexlo::standins::kPlaying:
@@ -212,6 +288,8 @@ int32_t playbackStatusOf(HWND window) {
         return vexlo::sessions::kPaused;
     case vexlo::standins::kStopped:
         return vexlo::sessions::kStopped;
+    case vexlo::standins::kChanging:
+        return vexlo::sessions::kChanging;
     default:
         return vexlo::sessions::kClosed;
     }
@@ -226,10 +304,34 @@ public:
     STANDIN_COUNTED
 
     HRESULT STDMETHODCALLTYPE get_SourceAppUserModelId(HSTRING* id) override;
-    HRESULT STDMETHODCALLTYPE TryGetMediaPropertiesAsync(IInspectable**) override {
-        return E_NOTIMPL;
+    HRESULT STDMETHODCALLTYPE
+    TryGetMediaPropertiesAsync(IAsyncOperation<IMediaProperties*>** result) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        auto* operation = new AsyncOperation<IMediaProperties*>(kIidAsyncMediaProperties);
+        const HWND window = m_window;
+        completeElsewhere(operation, [window](AsyncOperation<IMediaProperties*>& done) {
+            done.complete(new MediaProperties(
+                vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadItem)));
+        });
+        *result = operation;
+        return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetTimelineProperties(IInspectable**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTimelineProperties(ITimelineProperties** result) override {
+        if (!inApartment())
+            return CO_E_NOTINITIALIZED;
+        const LRESULT position =
+            vexlo::standins::operateStandinWindow(m_window, vexlo::standins::kReadTimelinePosition);
+        const LRESULT age =
+            vexlo::standins::operateStandinWindow(m_window, vexlo::standins::kReadTimelineAge);
+        if (position < 0 || age < 0) {
+            *result = new TimelineProperties(0, 0);
+        } else {
+            *result = new TimelineProperties(int64_t(position) * 10000,
+                                             dateTimeNow() - int64_t(age) * 10000);
+        }
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE GetPlaybackInfo(IPlaybackInfo** info) override {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
