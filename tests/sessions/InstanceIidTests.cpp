@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                      vexlo::sessions::kIidManagerCompletedHandler},
         InstanceCase{"SessionVector", vexlo::sessions::kIidVectorViewGeneric,
                      runtimeClass(vexlo::sessions::kSessionClass, vexlo::sessions::kIidSession),
-                     vexlo::sessions::kIidSessionVector}),
+                     vexlo::sessions::kIidSessionVector},
+        InstanceCase{"AsyncMediaProperties", vexlo::sessions::kIidAsyncOperationGeneric,
+                     runtimeClass(vexlo::sessions::kMediaPropertiesClass,
+                                  vexlo::sessions::kIidMediaProperties),
+                     vexlo::sessions::kIidAsyncMediaProperties}),
     [](const testing::TestParamInfo<InstanceCase>& info) { return info.param.name; });
 
 // The rule itself, against a known vector: SHA-1 of "abc".

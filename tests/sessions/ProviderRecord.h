@@ -36,6 +36,15 @@ public:
         return found;
     }
 
+    // How many lines begin with `text`.
+    int countStartingWith(const std::string& text) const {
+        std::ifstream in(m_file.path().c_str());
+        int found = 0;
+        for (std::string line; std::getline(in, line);)
+            found += line.compare(0, text.size(), text) == 0;
+        return found;
+    }
+
     // The provider's objects made and released, once they balance or after a
     // little while.
     std::pair<int, int> objects() const {

@@ -64,6 +64,30 @@ TEST_F(SessionsReliability, APauseThatNeverCompletesIsCancelledAndTheRequestRetu
     EXPECT_EQ(objects.first, objects.second);
 }
 
+// More sessions that never answer than fit one after another in the
+// request's time: each is asked, each is cancelled once, and the request
+// ends at the operations' common deadline.
+TEST_F(SessionsReliability, EverySessionIsAskedHoweverManyNeverAnswer) {
+    StandinPlayer first("playing", "Stuck1.exe", "never");
+    StandinPlayer second("playing", "Stuck2.exe", "never");
+    StandinPlayer third("playing", "Stuck3.exe", "never");
+    const DWORD start = GetTickCount();
+    s_manager->pauseMedia(0);
+    const DWORD took = GetTickCount() - start;
+    EXPECT_GE(took + kTickMs, kOperationMs);
+    EXPECT_LT(took, kRequestMs + 1000) << "the request outlived its bound";
+    EXPECT_THAT(adapterLines(),
+                UnorderedElementsAre("Media session Stuck1.exe did not pause: timed out",
+                                     "Media session Stuck2.exe did not pause: timed out",
+                                     "Media session Stuck3.exe did not pause: timed out"));
+    for (const char* id : {"Stuck1.exe", "Stuck2.exe", "Stuck3.exe"})
+        EXPECT_EQ(m_provider.countStartingWith(std::string("session ") + id + " pause "), 1)
+            << id << " was not asked once";
+    EXPECT_EQ(m_provider.count("Cancel"), 3);
+    const auto objects = m_provider.objects();
+    EXPECT_EQ(objects.first, objects.second);
+}
+
 struct LaggardCase {
     const char* name;
     const char* mode;

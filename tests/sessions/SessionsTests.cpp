@@ -52,8 +52,7 @@ const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::k
               kStopped = vexlo::standins::kStopped;
 const std::string kPause = "session pause paused", kPlay = "session play playing";
 
-class SessionsThroughTheDll : public vexlo::harness::ManagerSuite,
-                              public testing::WithParamInterface<Row> {
+class SessionsFixture : public vexlo::harness::ManagerSuite {
 protected:
     void SetUp() override { s_log->takeRecords(); }
     void TearDown() override {
@@ -76,6 +75,8 @@ protected:
     ProviderRecord m_provider;
     std::vector<std::unique_ptr<StandinPlayer>> m_sessions;
 };
+
+class SessionsThroughTheDll : public SessionsFixture, public testing::WithParamInterface<Row> {};
 
 TEST_P(SessionsThroughTheDll, KeepThePromise) {
     const Row& row = GetParam();
@@ -210,5 +211,167 @@ INSTANTIATE_TEST_SUITE_P(
             {{kPause, kPlay}},
             {kPlaying}}),
     [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// Resumed only where it was left: a user who took the session over during
+// the call (played and paused again, sought, moved on) keeps it as they left
+// it. A session that publishes no timeline is judged by its state and item;
+// one that publishes its timeline late is judged by where playing on until
+// the pause would have taken it.
+enum class User { Nothing, PlaysAndPausesAgain, Seeks, MovesOn };
+
+const DWORD kListeningMs = 1500; // past the tolerance of a position, and a late timeline's lag
+
+struct WhereaboutsRow {
+    const char* name;
+    const char* timeline; // the session's --timeline
+    User user;
+    std::vector<std::string> lines;
+    std::vector<std::string> events;
+    LRESULT after;
+};
+
+void PrintTo(const WhereaboutsRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SessionsWhereabouts : public SessionsFixture,
+                            public testing::WithParamInterface<WhereaboutsRow> {};
+
+TEST_P(SessionsWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
+    const WhereaboutsRow& row = GetParam();
+    StandinPlayer music("playing", "MusicApp.exe", "normal",
+                        std::string("--timeline ") + row.timeline);
+    if (std::string(row.timeline) == "late")
+        Sleep(kListeningMs); // the published position lags the played one by then
+    s_manager->pauseMedia(0);
+    expectEveryObjectReleased();
+    switch (row.user) {
+    case User::Nothing:
+        if (std::string(row.timeline) == "late")
+            Sleep(kListeningMs); // the pause's position is published by the resume
+        break;
+    case User::PlaysAndPausesAgain:
+        music.operate(vexlo::standins::kUserPlay);
+        Sleep(kListeningMs);
+        music.operate(vexlo::standins::kUserPause);
+        break;
+    case User::Seeks:
+        music.operate(vexlo::standins::kUserSeek);
+        break;
+    case User::MovesOn:
+        music.operate(vexlo::standins::kUserNext);
+        break;
+    }
+    s_manager->playMedia(0);
+    expectEveryObjectReleased();
+    Sleep(kQuietMs);
+    std::vector<std::string> events;
+    for (const std::string& event : music.newEvents()) {
+        if (event.compare(0, 6, "ready ") != 0)
+            events.push_back(event);
+    }
+    EXPECT_THAT(adapterLines(), ElementsAreArray(row.lines));
+    EXPECT_THAT(events, ElementsAreArray(row.events));
+    EXPECT_EQ(music.operate(vexlo::standins::kReadState), row.after);
+}
+
+const std::string kPausedLine = "Paused media session MusicApp.exe";
+const std::string kResumedLine = "Resumed media session MusicApp.exe";
+const std::string kMovedIn = "Media session MusicApp.exe moved in its item during the call: "
+                             "not resumed";
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, SessionsWhereabouts,
+    testing::Values(WhereaboutsRow{"DoesNothing",
+                                   "live",
+                                   User::Nothing,
+                                   {kPausedLine, kResumedLine},
+                                   {kPause, kPlay},
+                                   kPlaying},
+                    WhereaboutsRow{"PlaysAndPausesAgain",
+                                   "live",
+                                   User::PlaysAndPausesAgain,
+                                   {kPausedLine, kMovedIn},
+                                   {kPause, "user play playing", "user pause paused"},
+                                   kPaused},
+                    WhereaboutsRow{"SeeksWhilePaused",
+                                   "live",
+                                   User::Seeks,
+                                   {kPausedLine, kMovedIn},
+                                   {kPause, "user seek paused"},
+                                   kPaused},
+                    WhereaboutsRow{
+                        "MovesToTheNextItem",
+                        "live",
+                        User::MovesOn,
+                        {kPausedLine,
+                         "Media session MusicApp.exe moved to another item during the call: not "
+                         "resumed"},
+                        {kPause, "user next paused"},
+                        kPaused},
+                    WhereaboutsRow{"PublishesNoTimeline",
+                                   "none",
+                                   User::PlaysAndPausesAgain,
+                                   {kPausedLine, kResumedLine},
+                                   {kPause, "user play playing", "user pause paused", kPlay},
+                                   kPlaying},
+                    WhereaboutsRow{"PublishesItsTimelineLate",
+                                   "late",
+                                   User::Nothing,
+                                   {kPausedLine, kResumedLine},
+                                   {kPause, kPlay},
+                                   kPlaying}),
+    [](const testing::TestParamInfo<WhereaboutsRow>& info) { return info.param.name; });
+
+// A session changing items when the pause starts is looked at again for a
+// while: paused once it plays, else left alone, without holding the request
+// beyond that bound.
+struct ChangingRow {
+    const char* name;
+    const char* changingFor;
+    std::vector<std::string> lines;
+    std::vector<std::string> events;
+};
+
+void PrintTo(const ChangingRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SessionsChanging : public SessionsFixture, public testing::WithParamInterface<ChangingRow> {};
+
+TEST_P(SessionsChanging, IsPausedOnlyOnceItPlays) {
+    const ChangingRow& row = GetParam();
+    const DWORD kChangingMs = 300, kTickMs = 16;
+    StandinPlayer next("playing", "Next.exe", "normal",
+                       std::string("--changing-for ") + row.changingFor);
+    const DWORD start = GetTickCount();
+    s_manager->pauseMedia(0);
+    const DWORD took = GetTickCount() - start;
+    expectEveryObjectReleased();
+    EXPECT_THAT(adapterLines(), ElementsAreArray(row.lines));
+    std::vector<std::string> events;
+    for (const std::string& event : next.newEvents()) {
+        if (event.compare(0, 6, "ready ") != 0)
+            events.push_back(event);
+    }
+    EXPECT_THAT(events, ElementsAreArray(row.events));
+    if (row.events.empty()) {
+        EXPECT_GE(took + kTickMs, kChangingMs) << "not looked at for its time";
+        EXPECT_LT(took, 5000u) << "waited for a changing session far beyond its bound";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SessionsChanging,
+    testing::Values(ChangingRow{"StartsPlayingSoon",
+                                "100",
+                                {"Paused media session Next.exe"},
+                                {"changed playing", "session pause paused"}},
+                    ChangingRow{"NeverStartsPlaying",
+                                "never",
+                                {"Media session Next.exe was changing items and did not start "
+                                 "playing: left alone"},
+                                {}}),
+    [](const testing::TestParamInfo<ChangingRow>& info) { return info.param.name; });
 
 } // namespace
