@@ -48,6 +48,23 @@ size_t commandsExpected(const Watched& watched) {
     return watched.initial == "playing" ? 1 : 0;
 }
 
+// The user, during the call, with a player that was paused for it.
+void actAsUser(const std::string& user, Watched& watched, Timeline& timeline) {
+    if (user == "nothing" || watched.initial != "playing")
+        return;
+    timeline.print("user", user + " with " + watched.name);
+    if (user == "played" || user == "played-and-paused")
+        watched.player->operate(vexlo::standins::kUserPlay);
+    if (user == "played-and-paused") {
+        Sleep(1500); // listening on, past the second a position may stray
+        watched.player->operate(vexlo::standins::kUserPause);
+    }
+    if (user == "sought")
+        watched.player->operate(vexlo::standins::kUserSeek);
+    if (user == "next-item")
+        watched.player->operate(vexlo::standins::kUserNext);
+}
+
 } // namespace
 
 int runCalls(const Options& options) {
@@ -101,6 +118,13 @@ int runCalls(const Options& options) {
                 atPause.push_back(watcher.takeEvents(watched));
                 during.push_back(watched.player->operate(vexlo::standins::kReadState));
             }
+            if (options.user != "nothing") {
+                for (Watched& watched : players)
+                    actAsUser(options.user, watched, timeline);
+                watcher.drain();
+                for (Watched& watched : players)
+                    watcher.takeEvents(watched); // the user's own, not the library's
+            }
 
             timeline.print("host", name + " ends: playMedia" + argument);
             start = GetTickCount();
@@ -108,7 +132,10 @@ int runCalls(const Options& options) {
             watcher.drain();
             timeline.print("host", "playMedia returned after " +
                                        std::to_string(GetTickCount() - start) + " ms");
-            watcher.waitForEvents(commandsExpected, 3000);
+            watcher.waitForEvents(
+                options.user == "nothing" ? commandsExpected
+                                          : [](const Watched&) { return size_t(0); },
+                3000);
             Sleep(500); // anything more would arrive by now
             watcher.drain();
             for (size_t i = 0; i < players.size(); ++i) {
@@ -116,8 +143,8 @@ int runCalls(const Options& options) {
                 const std::vector<std::string> atResume = watcher.takeEvents(watched);
                 const LRESULT after = watched.player->operate(vexlo::standins::kReadState);
                 timeline.print("host", name + ": " + watched.name + " is " + stateName(after));
-                judgeCall(name + ": " + watched.name, watched.initial, atPause[i], during[i],
-                          atResume, after, faults);
+                judgeCall(name + ": " + watched.name, watched.initial, options.user, atPause[i],
+                          during[i], atResume, after, faults);
             }
         }
         timeline.print("host", "endConnectionWithMediaPlayers()");

@@ -6,7 +6,7 @@ namespace vexlo::demo {
 
 const char kUsage[] =
     "usage: call_demo.exe [--player STATE] [--sessions STATES] [--external] [--calls N]\n"
-    "                     [--call-seconds S] [--help]\n"
+    "                     [--call-seconds S] [--user ACTION] [--help]\n"
     "  --player STATE    the stand-in Windows Media Player at the start: playing (default),\n"
     "                    paused or stopped\n"
     "  --sessions STATES the stand-in media sessions (music apps) at the start, one state\n"
@@ -15,7 +15,11 @@ const char kUsage[] =
     "  --external        start the remoting program from \"External\"\n"
     "                    (isExternal 1) instead of \"Media Interface\"\n"
     "  --calls N         calls one after another, 1 to 1000 (default 1)\n"
-    "  --call-seconds S  length of each call, 1 to 1000 (default 3)\n";
+    "  --call-seconds S  length of each call, 1 to 1000 (default 3)\n"
+    "  --user ACTION     what the user does during each call with every player paused\n"
+    "                    for it: nothing (default), played (resumes it), played-and-paused\n"
+    "                    (listens a while, pauses again), sought (moves on in the item)\n"
+    "                    or next-item; a player the user took over is left as they left it\n";
 
 namespace {
 
@@ -43,6 +47,16 @@ std::vector<std::string> sessionStates(const std::string& list) {
     return states;
 }
 
+std::string userAction(const std::string& action) {
+    for (const char* known : {"nothing", "played", "played-and-paused", "sought", "next-item"}) {
+        if (action == known)
+            return action;
+    }
+    throw vexlo::programs::UsageError("--user takes nothing, played, played-and-paused, sought "
+                                      "or next-item, not '" +
+                                      action + "'");
+}
+
 } // namespace
 
 Options parse(int argc, char** argv) {
@@ -53,6 +67,8 @@ Options parse(int argc, char** argv) {
             options.player = playerState(vexlo::programs::valueAfter(argc, argv, i), option);
         else if (option == "--sessions")
             options.sessions = sessionStates(vexlo::programs::valueAfter(argc, argv, i));
+        else if (option == "--user")
+            options.user = userAction(vexlo::programs::valueAfter(argc, argv, i));
         else if (option == "--external")
             options.isExternal = 1;
         else if (option == "--calls")

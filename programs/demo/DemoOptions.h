@@ -1,7 +1,8 @@
 #pragma once
 
 // The demonstration's command line: the players' states at the start, the
-// folder the remoting program starts from, and the calls.
+// folder the remoting program starts from, the calls and what the user does
+// during them.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ struct Options {
     int callSeconds = 3;
     std::string player = "playing";
     std::vector<std::string> sessions{"playing"};
+    // What the user does during each call with every player paused for it:
+    // nothing, played, played-and-paused, sought or next-item.
+    std::string user = "nothing";
 };
 
 extern const char kUsage[];

@@ -19,24 +19,33 @@ const char* stateName(LRESULT state) {
     }
 }
 
-// What one call's promise asks of the player: the commands it received at
-// the pause and at the resume, and its state during and after the call.
-void judgeCall(const std::string& name, const std::string& initial,
+const char* stateAfterUser(const std::string& user) {
+    return user == "played" ? "playing" : "paused";
+}
+
+void judgeCall(const std::string& name, const std::string& initial, const std::string& user,
                const std::vector<std::string>& atPause, LRESULT during,
                const std::vector<std::string>& atResume, LRESULT after,
                std::vector<std::string>& faults) {
-    const std::string expected = initial == "playing" ? "paused" : initial;
-    if (stateName(during) != expected)
-        faults.push_back(name + " was " + stateName(during) + " during the call, not " + expected);
-    if (stateName(after) != initial)
-        faults.push_back(name + " was " + stateName(after) + " after the call, not " + initial);
-    const size_t commands = initial == "playing" ? 1 : 0;
-    if (atPause.size() != commands)
+    const bool pausedForTheCall = initial == "playing";
+    const bool takenOver = pausedForTheCall && user != "nothing";
+    const std::string expectedDuring = pausedForTheCall ? "paused" : initial;
+    const std::string expectedAfter = takenOver ? stateAfterUser(user) : initial;
+    if (stateName(during) != expectedDuring)
+        faults.push_back(name + " was " + stateName(during) + " during the call, not " +
+                         expectedDuring);
+    if (stateName(after) != expectedAfter)
+        faults.push_back(name + " was " + stateName(after) + " after the call, not " +
+                         expectedAfter);
+    const size_t atPauseExpected = pausedForTheCall ? 1 : 0;
+    const size_t atResumeExpected = pausedForTheCall && !takenOver ? 1 : 0;
+    if (atPause.size() != atPauseExpected)
         faults.push_back(name + " received " + std::to_string(atPause.size()) +
-                         " command(s) at the pause instead of " + std::to_string(commands));
-    if (atResume.size() != commands)
+                         " command(s) at the pause instead of " + std::to_string(atPauseExpected));
+    if (atResume.size() != atResumeExpected)
         faults.push_back(name + " received " + std::to_string(atResume.size()) +
-                         " command(s) at the resume instead of " + std::to_string(commands));
+                         " command(s) at the resume instead of " +
+                         std::to_string(atResumeExpected));
 }
 
 int reportVerdict(const Options& options, const std::vector<std::string>& faults) {
@@ -45,13 +54,18 @@ int reportVerdict(const Options& options, const std::vector<std::string>& faults
             std::fprintf(stderr, "call_demo: %s\n", fault.c_str());
         return 1;
     }
+    const std::string pausedForTheCall = options.user == "nothing"
+                                             ? std::string("paused and resumed exactly once")
+                                             : "paused once, then left " +
+                                                   std::string(stateAfterUser(options.user)) +
+                                                   " as the user left it (" + options.user + ")";
     std::printf("\nThe promise was kept in each of %d call(s):\n", options.calls);
     std::printf("  Windows Media Player, %s: %s\n", options.player.c_str(),
-                options.player == "playing" ? "paused and resumed exactly once"
+                options.player == "playing" ? pausedForTheCall.c_str()
                                             : ("left " + options.player).c_str());
     for (size_t i = 0; i < options.sessions.size(); ++i)
         std::printf("  MusicApp%zu.exe, %s: %s\n", i + 1, options.sessions[i].c_str(),
-                    options.sessions[i] == "playing" ? "paused and resumed exactly once"
+                    options.sessions[i] == "playing" ? pausedForTheCall.c_str()
                                                      : ("left " + options.sessions[i]).c_str());
     return 0;
 }
