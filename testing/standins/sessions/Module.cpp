@@ -14,6 +14,7 @@ extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** 
     *factory = nullptr;
     if (!vexlo::standins::sessions::inApartment())
         return CO_E_NOTINITIALIZED; // as on Windows; Wine does not check
+    vexlo::standins::sessions::readRecordSetting();
     *factory = vexlo::standins::sessions::newFactory();
     return S_OK;
 }

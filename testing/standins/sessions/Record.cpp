@@ -2,15 +2,34 @@
 
 #include <objbase.h>
 
+#include <mutex>
+
 #include "StandinSettings.h"
 #include "Apartment.h"
 #include "StandinProtocol.h"
 
 namespace vexlo::standins::sessions {
 
-void record(const std::string& line) {
+namespace {
+
+std::mutex s_lock;
+std::wstring s_path;
+
+} // namespace
+
+void readRecordSetting() {
     const std::wstring path =
         vexlo::standins::userSetting(vexlo::standins::kSessionsSettings, L"Record");
+    std::lock_guard<std::mutex> hold(s_lock);
+    s_path = path;
+}
+
+void record(const std::string& line) {
+    std::wstring path;
+    {
+        std::lock_guard<std::mutex> hold(s_lock);
+        path = s_path;
+    }
     if (!path.empty())
         vexlo::standins::appendLine(path, line);
 }

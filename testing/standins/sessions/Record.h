@@ -3,6 +3,8 @@
 // The stand-in sessions provider's record: a line per object made and per
 // final release, and one for each request and command, appended to the file
 // named by HKCU\Software\Vexlo\StandinSessions "Record" (nothing when unset).
+// The setting is read at each activation, not at each line: a registry read
+// per object would cost more than the objects' own calls.
 
 #include <windows.h>
 
@@ -10,6 +12,8 @@
 
 namespace vexlo::standins::sessions {
 
+// Reads the setting again; the lines that follow go where it says.
+void readRecordSetting();
 void record(const std::string& line);
 
 // Whether the calling thread is in an apartment, as Windows requires of a
