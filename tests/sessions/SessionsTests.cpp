@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the pause would have taken it.
 enum class User { Nothing, PlaysAndPausesAgain, Seeks, MovesOn };
 
-const DWORD kListeningMs = 1500; // past the tolerance of a position, and a late timeline's lag
+const DWORD kListeningMs = 1500;     // past the tolerance of a position
+const DWORD kLatePublishedMs = 2000; // past a late timeline's 1.5 s
 
 struct WhereaboutsRow {
     const char* name;
@@ -248,7 +249,7 @@ TEST_P(SessionsWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
     switch (row.user) {
     case User::Nothing:
         if (std::string(row.timeline) == "late")
-            Sleep(kListeningMs); // the pause's position is published by the resume
+            Sleep(kLatePublishedMs); // the pause's position is published by the resume
         break;
     case User::PlaysAndPausesAgain:
         music.operate(vexlo::standins::kUserPlay);

@@ -26,15 +26,29 @@ enum Operation : WPARAM {
     kUserStop = 5,
     kSessionPause = 6,
     kSessionPlay = 7,
-    kReadSessionMode = 8,       // yields a SessionMode, not a state
-    kReadPosition = 9,          // yields the position in the item, in ms
-    kReadItem = 10,             // yields the item's number, from 1
-    kReadTimelinePosition = 11, // yields the published position in ms, or -1: none
-    kReadTimelineAge = 12,      // yields how long ago it was published, in ms, or -1
-    kUserSeek = 13,             // 30 s on
-    kUserNext = 14,             // the next item, from its start
-    kControlPauseAfter = 15,    // a control's pause, taking effect lParam ms later
+    kReadSessionMode = 8,    // yields a SessionMode, not a state
+    kReadPosition = 9,       // yields the position in the item, in ms
+    kReadItem = 10,          // yields the item's number, from 1
+    kUserSeek = 13,          // 30 s on
+    kUserNext = 14,          // the next item, from its start
+    kControlPauseAfter = 15, // a control's pause, taking effect lParam ms later
 };
+
+// What a stand-in publishes of itself as properties of its window
+// (GetPropW), kept current at every change, for readers that must not wait
+// for the player's thread: the sessions provider, whose reads of a session
+// the system answers from what the app published, without asking the app.
+const wchar_t kPublishedState[] = L"VexloStandin.State";       // a State
+const wchar_t kPublishedItem[] = L"VexloStandin.Item";         // from 1
+const wchar_t kPublishedSessionMode[] = L"VexloStandin.Mode";  // a SessionMode
+const wchar_t kPublishedTimeline[] = L"VexloStandin.Timeline"; // 1 once published
+const wchar_t kPublishedPosition[] = L"VexloStandin.PositionMs";
+const wchar_t kPublishedTick[] = L"VexloStandin.PublishedTick"; // GetTickCount then
+
+// A property of a stand-in's window, or 0.
+inline LRESULT publishedBy(HWND window, const wchar_t* name) {
+    return LRESULT(reinterpret_cast<UINT_PTR>(GetPropW(window, name)));
+}
 
 // How a session answers its pause and play operations.
 enum SessionMode : LRESULT {

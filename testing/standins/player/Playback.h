@@ -1,55 +1,54 @@
 #pragma once
 
 // What the stand-in player holds and where: its state, the item it is on
-// and the position in it, which advances while it plays, and the timeline
-// it publishes for its media session, which may lag behind or be absent, as
-// many apps publish theirs.
+// and the position in it, which advances while it plays, and the timeline it
+// publishes for its media session: at each change (live), a while after each
+// change (late, as an app that updates it on a timer), or never (none, as
+// many apps).
 
 #include <windows.h>
-
-#include <deque>
 
 namespace vexlo::standins::player {
 
 enum class Timeline { Live, Late, None };
 
-// How far behind a late timeline is published.
+// How long after a change a late timeline publishes it.
 const DWORD kLateTimelineMs = 1500;
 
 class Playback {
 public:
     enum State { Playing, Paused, Stopped, Changing };
 
+    // Publishes the timeline at once, unless it publishes none.
     Playback(State state, Timeline timeline);
 
     State state() const { return m_state; }
     const wchar_t* stateName() const;
     int item() const { return m_item; }
-    DWORD positionMs() const { return positionAt(GetTickCount()); }
+    Timeline timeline() const { return m_timeline; }
+    DWORD positionMs() const;
 
+    // Each change publishes the timeline when it is live.
     void setState(State state);
     // The user moves on by 30 s, or to the start of the next item.
     void seek();
     void next();
 
-    // The published timeline: the position it gives and how long ago it was
-    // published; false when none is published.
-    bool timeline(DWORD& positionMs, DWORD& ageMs) const;
+    // Publishes the position now, with the time of publishing.
+    void publish();
+    // The timeline as last published: false when none was.
+    bool published(DWORD& positionMs, DWORD& tick) const;
 
 private:
-    struct Mark {
-        DWORD tick;
-        DWORD positionMs;
-        bool playing;
-    };
-    DWORD positionAt(DWORD tick) const;
-    void mark(DWORD now, DWORD positionMs);
+    void moveTo(DWORD positionMs);
 
     State m_state;
     const Timeline m_timeline;
-    const DWORD m_started;
     int m_item = 1;
-    std::deque<Mark> m_marks; // each change, oldest first; the last is the current one
+    DWORD m_anchorMs = 0; // the position at m_anchorTick
+    DWORD m_anchorTick;
+    bool m_published = false;
+    DWORD m_publishedMs = 0, m_publishedTick = 0;
 };
 
 } // namespace vexlo::standins::player

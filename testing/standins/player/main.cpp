@@ -17,8 +17,9 @@
 //                 for the stand-in sessions provider, instead of Windows
 //                 Media Player; MODE says how it answers the provider's pause
 //                 and play: normal, slow, fail, false or never
-// --timeline      what the session publishes of its position: live (the
-//                 default), late (as it was 1.5 s before) or none
+// --timeline      what the session publishes of its position: at each
+//                 change (live, the default), 1.5 s after each change (late)
+//                 or nothing (none)
 // --record        also append each event to FILE, one line each, for a reader:
 //                   ready <state>
 //                   appcommand <number> <name> <state after it>
@@ -50,6 +51,7 @@ using vexlo::standins::player::Timeline;
 std::unique_ptr<Playback> s_playback;
 LRESULT s_sessionMode = vexlo::standins::kSessionNormal;
 std::wstring s_recordFile;
+HWND s_window = nullptr;
 
 const wchar_t* commandName(int command) {
     switch (command) {
@@ -66,7 +68,37 @@ const wchar_t* commandName(int command) {
     }
 }
 
+LRESULT stateCode() {
+    static const LRESULT codes[] = {vexlo::standins::kPlaying, vexlo::standins::kPaused,
+                                    vexlo::standins::kStopped, vexlo::standins::kChanging};
+    return codes[s_playback->state()];
+}
+
+// The window's properties, from what the player holds now.
+void publishProperties() {
+    DWORD position = 0, tick = 0;
+    const bool published = s_playback->published(position, tick);
+    const struct {
+        const wchar_t* name;
+        UINT_PTR value;
+    } properties[] = {{vexlo::standins::kPublishedState, UINT_PTR(stateCode())},
+                      {vexlo::standins::kPublishedItem, UINT_PTR(s_playback->item())},
+                      {vexlo::standins::kPublishedSessionMode, UINT_PTR(s_sessionMode)},
+                      {vexlo::standins::kPublishedTimeline, published ? 1u : 0u},
+                      {vexlo::standins::kPublishedPosition, position},
+                      {vexlo::standins::kPublishedTick, tick}};
+    for (const auto& property : properties)
+        SetPropW(s_window, property.name, reinterpret_cast<HANDLE>(property.value));
+}
+
+void CALLBACK publishLate(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    s_playback->publish();
+    publishProperties();
+}
+
 void report(const std::wstring& cause) {
+    publishProperties();
     const std::wstring line = cause + L" " + s_playback->stateName();
     std::wprintf(L"standin player: %ls\n", line.c_str());
     std::fflush(stdout);
@@ -76,6 +108,14 @@ void report(const std::wstring& cause) {
         std::fwprintf(file, L"%ls\n", line.c_str());
         std::fclose(file);
     }
+}
+
+// A change of the player's: published, and a late timeline's publication
+// of it scheduled.
+void changed(const std::wstring& cause) {
+    report(cause);
+    if (s_playback->timeline() == Timeline::Late)
+        SetTimer(nullptr, 0, vexlo::standins::player::kLateTimelineMs, publishLate);
 }
 
 void apply(int command) {
@@ -94,19 +134,13 @@ void apply(int command) {
         s_playback->setState(Playback::Stopped);
         break;
     }
-    report(L"appcommand " + std::to_wstring(command) + L" " + commandName(command));
-}
-
-LRESULT stateCode() {
-    static const LRESULT codes[] = {vexlo::standins::kPlaying, vexlo::standins::kPaused,
-                                    vexlo::standins::kStopped, vexlo::standins::kChanging};
-    return codes[s_playback->state()];
+    changed(L"appcommand " + std::to_wstring(command) + L" " + commandName(command));
 }
 
 void CALLBACK pauseTakesEffect(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     s_playback->setState(Playback::Paused);
-    report(L"control pause");
+    changed(L"control pause");
 }
 
 void CALLBACK changeEnds(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -114,13 +148,11 @@ void CALLBACK changeEnds(HWND, UINT, UINT_PTR timer, DWORD) {
     if (s_playback->state() != Playback::Changing)
         return;
     s_playback->setState(Playback::Playing);
-    report(L"changed");
+    changed(L"changed");
 }
 
 // A read of the stand-in control, the provider or the test's user.
 bool read(WPARAM operation, LRESULT& result) {
-    DWORD position = 0, age = 0;
-    const bool published = s_playback->timeline(position, age);
     switch (operation) {
     case vexlo::standins::kReadSessionMode:
         result = s_sessionMode;
@@ -130,12 +162,6 @@ bool read(WPARAM operation, LRESULT& result) {
         return true;
     case vexlo::standins::kReadItem:
         result = s_playback->item();
-        return true;
-    case vexlo::standins::kReadTimelinePosition:
-        result = published ? LRESULT(position) : -1;
-        return true;
-    case vexlo::standins::kReadTimelineAge:
-        result = published ? LRESULT(age) : -1;
         return true;
     default:
         return false;
@@ -158,15 +184,15 @@ void operate(WPARAM operation, LPARAM argument) {
     for (const auto& change : changes) {
         if (change.operation == operation) {
             s_playback->setState(change.state);
-            report(change.cause);
+            changed(change.cause);
         }
     }
     if (operation == vexlo::standins::kUserSeek) {
         s_playback->seek();
-        report(L"user seek");
+        changed(L"user seek");
     } else if (operation == vexlo::standins::kUserNext) {
         s_playback->next();
-        report(L"user next");
+        changed(L"user next");
     } else if (operation == vexlo::standins::kControlPauseAfter) {
         SetTimer(nullptr, 0, UINT(argument), pauseTakesEffect);
     }
@@ -264,10 +290,11 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     s_playback = std::make_unique<Playback>(state, timeline);
-    if (!vexlo::standins::createMessageWindow(
-            session.empty() ? vexlo::protocol::kPlayerWindowClass
-                            : vexlo::standins::kSessionWindowClass,
-            session.empty() ? vexlo::protocol::kPlayerWindowTitle : session.c_str(), handle)) {
+    s_window = vexlo::standins::createMessageWindow(
+        session.empty() ? vexlo::protocol::kPlayerWindowClass
+                        : vexlo::standins::kSessionWindowClass,
+        session.empty() ? vexlo::protocol::kPlayerWindowTitle : session.c_str(), handle);
+    if (!s_window) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());
         return 1;

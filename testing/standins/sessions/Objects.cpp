@@ -132,11 +132,11 @@ private:
     Result m_result{};
 };
 
-// The provider's one completing thread: operations complete there, in the
-// order they were made, as the system's do elsewhere. One thread for the
-// process's life, started on first need: a thread per operation would start
-// late under load (a new thread waits for the loader), and the operation
-// with it.
+// The provider's completing threads: operations complete there, as the
+// system's do elsewhere, several at a time, as sessions of different apps
+// answer each on its own. A few threads for the process's life, started on
+// first need: a thread per operation would start late under load (a new
+// thread waits for the loader), and the operation with it.
 class Completer {
 public:
     static Completer& instance() {
@@ -152,19 +152,23 @@ public:
     }
 
 private:
+    static const int kThreads = 4;
+
     Completer() {
-        std::thread([this] {
-            for (;;) {
-                std::function<void()> work;
-                {
-                    std::unique_lock<std::mutex> hold(m_lock);
-                    m_changed.wait(hold, [this] { return !m_work.empty(); });
-                    work = std::move(m_work.front());
-                    m_work.pop_front();
+        for (int i = 0; i < kThreads; ++i) {
+            std::thread([this] {
+                for (;;) {
+                    std::function<void()> work;
+                    {
+                        std::unique_lock<std::mutex> hold(m_lock);
+                        m_changed.wait(hold, [this] { return !m_work.empty(); });
+                        work = std::move(m_work.front());
+                        m_work.pop_front();
+                    }
+                    work();
                 }
-                work();
-            }
-        }).detach();
+            }).detach();
+        }
     }
     std::mutex m_lock;
     std::condition_variable m_changed;
@@ -280,8 +284,9 @@ int64_t dateTimeNow() {
     return int64_t((uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime);
 }
 
+// A session's status, from what its app published.
 int32_t playbackStatusOf(HWND window) {
-    switch (vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadState)) {
+    switch (vexlo::standins::publishedBy(window, vexlo::standins::kPublishedState)) {
     case vexlo::standins::kPlaying:
         return vexlo::sessions::kPlaying;
     case vexlo::standins::kPaused:
@@ -312,7 +317,7 @@ public:
         const HWND window = m_window;
         completeElsewhere(operation, [window](AsyncOperation<IMediaProperties*>& done) {
             done.complete(new MediaProperties(
-                vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadItem)));
+                vexlo::standins::publishedBy(window, vexlo::standins::kPublishedItem)));
         });
         *result = operation;
         return S_OK;
@@ -320,16 +325,16 @@ public:
     HRESULT STDMETHODCALLTYPE GetTimelineProperties(ITimelineProperties** result) override {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
-        const LRESULT position =
-            vexlo::standins::operateStandinWindow(m_window, vexlo::standins::kReadTimelinePosition);
-        const LRESULT age =
-            vexlo::standins::operateStandinWindow(m_window, vexlo::standins::kReadTimelineAge);
-        if (position < 0 || age < 0) {
+        using vexlo::standins::publishedBy;
+        if (!publishedBy(m_window, vexlo::standins::kPublishedTimeline)) {
             *result = new TimelineProperties(0, 0);
-        } else {
-            *result = new TimelineProperties(int64_t(position) * 10000,
-                                             dateTimeNow() - int64_t(age) * 10000);
+            return S_OK;
         }
+        const DWORD age =
+            GetTickCount() - DWORD(publishedBy(m_window, vexlo::standins::kPublishedTick));
+        *result = new TimelineProperties(
+            int64_t(publishedBy(m_window, vexlo::standins::kPublishedPosition)) * 10000,
+            dateTimeNow() - int64_t(age) * 10000);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetPlaybackInfo(IPlaybackInfo** info) override {
@@ -354,8 +359,7 @@ private:
         auto* operation = new AsyncOperation<boolean>(kIidAsyncBool);
         const HWND window = m_window;
         completeElsewhere(operation, [window, pause](AsyncOperation<boolean>& done) {
-            switch (
-                vexlo::standins::operateStandinWindow(window, vexlo::standins::kReadSessionMode)) {
+            switch (vexlo::standins::publishedBy(window, vexlo::standins::kPublishedSessionMode)) {
             case vexlo::standins::kSessionNever:
                 return;
             case vexlo::standins::kSessionFail:
@@ -363,7 +367,7 @@ private:
             case vexlo::standins::kSessionFalse:
                 return done.complete(false);
             case vexlo::standins::kSessionSlow:
-                Sleep(600); // holds up the operations behind it too, as a busy service would
+                Sleep(600); // holds up a completing thread, as a busy app would
                 break;
             default:
                 break;
