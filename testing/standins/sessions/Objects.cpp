@@ -155,21 +155,40 @@ private:
     static const int kThreads = 4;
 
     Completer() {
+        for (int i = 0; i < kThreads; ++i)
+            std::thread([this] { serve(); }).detach();
+        // Each thread takes one of these and holds it until all have one:
+        // every thread has woken once before the first operation, so that
+        // what a thread sets up on its first wake is not counted against a
+        // caller's later requests.
         for (int i = 0; i < kThreads; ++i) {
-            std::thread([this] {
-                for (;;) {
-                    std::function<void()> work;
-                    {
-                        std::unique_lock<std::mutex> hold(m_lock);
-                        m_changed.wait(hold, [this] { return !m_work.empty(); });
-                        work = std::move(m_work.front());
-                        m_work.pop_front();
-                    }
-                    work();
-                }
-            }).detach();
+            post([this] {
+                std::unique_lock<std::mutex> hold(m_warmUp);
+                ++m_awake;
+                m_allAwake.notify_all();
+                m_allAwake.wait(hold, [this] { return m_awake == kThreads; });
+            });
+        }
+        std::unique_lock<std::mutex> hold(m_warmUp);
+        m_allAwake.wait(hold, [this] { return m_awake == kThreads; });
+    }
+
+    void serve() {
+        for (;;) {
+            std::function<void()> work;
+            {
+                std::unique_lock<std::mutex> hold(m_lock);
+                m_changed.wait(hold, [this] { return !m_work.empty(); });
+                work = std::move(m_work.front());
+                m_work.pop_front();
+            }
+            work();
         }
     }
+
+    std::mutex m_warmUp;
+    std::condition_variable m_allAwake;
+    int m_awake = 0;
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_work;
