@@ -33,6 +33,11 @@ constexpr UINT kPlayRequest = WM_USER + 101;
 constexpr wchar_t kPlayerWindowClass[] = L"WMPlayerApp";
 constexpr wchar_t kPlayerWindowTitle[] = L"Windows Media Player";
 
+// Sent (not posted) to the program's window, registered by this name: it
+// answers with the number of its control sites alive, 0 between requests.
+// What a check of the program's own bookkeeping asks.
+constexpr wchar_t kLiveSitesQuery[] = L"ZovozazeRozoZUR.LiveSites";
+
 // How each of the program's debug-output lines starts.
 constexpr char kDiagnosticsPrefix[] = "ZovozazeRozoZUR: ";
 

@@ -2,6 +2,24 @@
 
 namespace vexlo::remoting {
 
+namespace {
+
+LONG s_live = 0;
+
+} // namespace
+
+ControlSite::ControlSite(HWND host) : m_host(host) {
+    InterlockedIncrement(&s_live);
+}
+
+ControlSite::~ControlSite() {
+    InterlockedDecrement(&s_live);
+}
+
+LONG ControlSite::liveSites() {
+    return InterlockedCompareExchange(&s_live, 0, 0);
+}
+
 HRESULT ControlSite::QueryInterface(REFIID iid, void** object) {
     IOleClientSite* const client = this;
     IOleInPlaceSite* const inPlace = this;

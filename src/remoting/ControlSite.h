@@ -20,7 +20,10 @@ class ControlSite final : public IOleClientSite,
                           public IWMPRemoteMediaServices {
 public:
     // Starts with one reference, the creator's.
-    explicit ControlSite(HWND host) : m_host(host) {}
+    explicit ControlSite(HWND host);
+
+    // The sites alive in this process: none between requests.
+    static LONG liveSites();
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -63,7 +66,7 @@ public:
 
 private:
     friend class vexlo::win::ReferenceCount; // deletes it with its last reference
-    ~ControlSite() = default;
+    ~ControlSite();
 
     HWND m_host;
     vexlo::win::ReferenceCount m_references;

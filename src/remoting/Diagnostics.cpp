@@ -21,7 +21,7 @@ Diagnostics::~Diagnostics() {
 void Diagnostics::write(const std::string& line) {
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        m_lines.push_back(vexlo::protocol::kDiagnosticsPrefix + line + "\n");
+        m_lines.push_back(line);
     }
     m_changed.notify_one();
 }
@@ -35,7 +35,9 @@ void Diagnostics::writeLines() {
         const std::string line = std::move(m_lines.front());
         m_lines.pop_front();
         hold.unlock();
-        const std::wstring wide = vexlo::win::widen(line);
+        m_log.write(line);
+        const std::wstring wide =
+            vexlo::win::widen(vexlo::protocol::kDiagnosticsPrefix + line + "\n");
         OutputDebugStringW(wide.c_str());
         hold.lock();
     }

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "ControlSite.h"
 #include "Diagnostics.h"
 #include "RemotingProtocol.h"
 #include "Worker.h"
@@ -18,6 +19,9 @@ namespace {
 vexlo::remoting::Worker* s_worker = nullptr;
 
 LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    static const UINT s_liveSitesQuery = RegisterWindowMessageW(vexlo::protocol::kLiveSitesQuery);
+    if (message == s_liveSitesQuery && message != 0)
+        return vexlo::remoting::ControlSite::liveSites();
     const vexlo::remoting::Request request = vexlo::remoting::requestFor(message);
     if (request != vexlo::remoting::Request::None) {
         if (s_worker)

@@ -21,6 +21,10 @@ const char kMediaInterfaceFolder[] = "Media Interface";
 const wchar_t kExternalFolderW[] = L"External";
 const wchar_t kMediaInterfaceFolderW[] = L"Media Interface";
 
+// The remoting program's count of its control sites alive, asked by a sent
+// message registered by this name.
+const wchar_t kLiveSitesQuery[] = L"ZovozazeRozoZUR.LiveSites";
+
 const wchar_t kPlayerClass[] = L"WMPlayerApp";
 const wchar_t kPlayerTitle[] = L"Windows Media Player";
 

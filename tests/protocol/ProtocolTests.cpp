@@ -21,6 +21,7 @@ TEST(RemotingProtocol, HoldsTheWireValues) {
               vexlo::harness::kMediaInterfaceFolder);
     EXPECT_EQ(std::wstring(vexlo::protocol::kPlayerWindowClass), vexlo::harness::kPlayerClass);
     EXPECT_EQ(std::wstring(vexlo::protocol::kPlayerWindowTitle), vexlo::harness::kPlayerTitle);
+    EXPECT_EQ(std::wstring(vexlo::protocol::kLiveSitesQuery), vexlo::harness::kLiveSitesQuery);
 }
 
 } // namespace
