@@ -4,7 +4,10 @@
 #   include/   the manager, the log manager and the SDK's shared declarations
 #   lib/       import libraries and the CMake package VexloMediaPlayerManager
 #   toolchain/ the cross toolchain file hosts build with
-#   standins/  the stand-in media player, for trying a host; never deployed
+#   standins/  the stand-in media player, Windows Media Player control and
+#              media sessions provider, for trying a host; never deployed
+#   tools/     the Wine helpers and try-host, which alone registers the
+#              stand-ins, in a prefix it makes for its run
 # Every installed binary is stripped of what running it does not need: the
 # runtime's debug sections alone are nine tenths of libstdc++'s size.
 include(CMakePackageConfigHelpers)
@@ -18,12 +21,23 @@ install(FILES ${VEXLO_MINGW_RUNTIME_DLLS} DESTINATION bin)
 foreach(subfolder "Media Interface" "External")
   install(PROGRAMS $<TARGET_FILE:remoting> DESTINATION "bin/${subfolder}")
 endforeach()
-install(TARGETS standin_player RUNTIME DESTINATION standins)
+install(TARGETS standin_player standin_control standin_sessions
+        RUNTIME DESTINATION standins LIBRARY DESTINATION standins)
 install(FILES cmake/i686-w64-mingw32.cmake DESTINATION toolchain)
+
+# try-host carries the stand-ins' registrations within it: the SDK has no
+# other way to make them.
+file(READ ${PROJECT_SOURCE_DIR}/tools/standin-registry.sh VEXLO_STANDIN_REGISTRY)
+configure_file(${PROJECT_SOURCE_DIR}/tools/try-host.in ${CMAKE_BINARY_DIR}/sdk-tools/try-host @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/sdk-tools/try-host tools/wine-env.sh tools/wine-prefix.sh
+                 tools/wine-run.sh
+        DESTINATION tools)
+install(FILES CHANGELOG.md DESTINATION .)
 
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll "bin/Media Interface/ZovozazeRozoZUR.exe"
-    bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe)
+    bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe
+    standins/VexloStandinControl.dll standins/VexloStandinSessions.dll)
 foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})
   get_filename_component(name "${dll}" NAME)
   list(APPEND installed_binaries "bin/${name}")

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs what building and testing the SDK needs on Debian 12: CMake, the
-# i686 MinGW-w64 compilers, GoogleTest's sources, 32-bit Wine and clang-format
-# (the format check). Quick when everything is already there; runs as root
-# or through sudo.
+# i686 MinGW-w64 compilers, GoogleTest's sources, 32-bit Wine, clang-format
+# (the format check), and zip and unzip (the SDK archive). Quick when
+# everything is already there; runs as root or through sudo.
 set -euo pipefail
 
 packages=(cmake make g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
           binutils-mingw-w64-i686 googletest wine wine32:i386 file
-          clang-format)
+          clang-format zip unzip)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# check-install.sh SOURCE_DIR BUILD_DIR WORK_DIR WINEPREFIX
-# Installs the SDK from the build and checks the tree (what it holds, its
-# binaries stripped, bin/ small enough to copy beside every host build, the
-# stand-ins outside bin/). Then follows README's host section literally: its
-# host.cpp, built with CMake against the installed toolchain file and package
-# and with the plain g++ line, run under Wine beside the installed stand-in
-# player, which must be paused and resumed once; the remoting program, which
-# outlives the host, is ended as README says.
+# check-install.sh SOURCE_DIR BUILD_DIR WORK_DIR
+# Packs the SDK archive as README says, checks its checksum, unpacks it and
+# checks the tree (what it holds, its binaries stripped, bin/ within the size
+# README states, the stand-ins outside bin/, the version README and the
+# changelog state). Then follows README's host section literally from the
+# unpacked archive alone: its host.cpp, built with CMake against the
+# toolchain file and package and with the plain g++ line, each tried with the
+# SDK's try-host: one pause and one resume reach the player, the same both
+# times in a row (but for times and thread ids), and with --player paused the
+# player receives nothing and the remoting program says it left it alone.
 set -euo pipefail
-source_dir=$1 build_dir=$2 work=$3 prefix=$4
+source_dir=$1 build_dir=$2 work=$3
 rm -rf "$work"
-sdk="$work/sdk"
-cmake --install "$build_dir" --prefix "$sdk" >/dev/null
+mkdir -p "$work"
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+name=VexloMediaPlayerManager-$version-win32
+VEXLO_BUILD_DIR=$build_dir bash "$source_dir/tools/sdk-archive.sh" >/dev/null
+(cd "$build_dir/dist" && sha256sum --quiet -c "$name.zip.sha256") || fail "the archive's checksum does not hold"
+unzip -q "$build_dir/dist/$name.zip" -d "$work"
+sdk="$work/$name"
+[ -d "$sdk" ] || { echo "FAILED: $name.zip does not hold the folder $name"; exit 1; }
+grep -q "^Version $version;" "$source_dir/README.md" || fail "README does not state version $version"
+grep -q "^## $version" "$sdk/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $version"
 
 for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUtilities.dll \
             bin/libgcc_s_dw2-1.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
@@ -23,19 +34,26 @@ for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUt
             lib/libVexloMediaPlayerManager.dll.a lib/libVexloLogManager.dll.a \
             lib/libCommonUtilities.dll.a \
             lib/cmake/VexloMediaPlayerManager/VexloMediaPlayerManagerConfig.cmake \
-            toolchain/i686-w64-mingw32.cmake standins/standin_player.exe; do
-  [ -e "$sdk/$file" ] || fail "the install tree lacks $file"
+            toolchain/i686-w64-mingw32.cmake tools/try-host tools/wine-prefix.sh \
+            tools/wine-run.sh tools/wine-env.sh CHANGELOG.md; do
+  [ -e "$sdk/$file" ] || fail "the SDK lacks $file"
 done
 # bin/ is what a host lays beside itself: the SDK's runtime and nothing else.
 extra=$(cd "$sdk/bin" && find . -type f | grep -v -e '\.dll$' -e '/ZovozazeRozoZUR\.exe$' || true)
 [ -z "$extra" ] || fail "bin/ holds more than the runtime: $extra"
-[ "$(ls "$sdk/standins")" = standin_player.exe ] || fail "standins/ holds $(ls "$sdk/standins")"
+standins=$(cd "$sdk/standins" && ls | paste -sd' ')
+[ "$standins" = "VexloStandinControl.dll VexloStandinSessions.dll standin_player.exe" ] ||
+  fail "standins/ holds $standins"
 while IFS= read -r -d '' binary; do
   sections=$("${OBJDUMP:-i686-w64-mingw32-objdump}" -h "$binary" | awk '$2 ~ /^\.debug/ {print $2}')
   [ -z "$sections" ] || fail "${binary#"$sdk/"} is not stripped: $(echo $sections)"
 done < <(find "$sdk/bin" "$sdk/standins" -type f -print0)
-bin_kib=$(du -sk "$sdk/bin" | cut -f1)
-[ "$bin_kib" -lt 5120 ] || fail "bin/ is $bin_kib KiB, over 5 MiB"
+# The size README states for bin/, in MB.
+stated=$(sed -n 's/.*<!-- bin-size -->\([0-9.]*\) MB<!-- \/bin-size -->.*/\1/p' "$source_dir/README.md")
+bin_bytes=$(du -sb "$sdk/bin" | cut -f1)
+[ -n "$stated" ] || fail "README states no size for bin/"
+[ -z "$stated" ] || awk -v bytes="$bin_bytes" -v mb="$stated" 'BEGIN {exit !(bytes <= mb * 1000000)}' ||
+  fail "bin/ is $bin_bytes bytes, over the $stated MB README states"
 [ "$failures" -eq 0 ] || exit 1
 
 # README's host section, as a host developer would copy it.
@@ -60,30 +78,41 @@ cmake --build "$host/cmake-build" >/dev/null
 mkdir -p "$host/plain"
 (cd "$host/plain" && cp ../host.cpp . && eval "$gxx_line" && cp -r "$sdk/bin/." .)
 
-# Runs one build of the host beside the stand-in player; the player's record
-# must show one pause and one resume.
-try_host() {
-  local folder=$1 record="$1/player.txt" player
-  "$source_dir/tools/wine-run.sh" "$prefix" "$sdk/standins/standin_player.exe" \
-    --record "$record" >/dev/null &
-  player=$!
-  for _ in $(seq 300); do grep -q '^ready' "$record" 2>/dev/null && break; sleep 0.1; done
-  grep -q '^ready' "$record" 2>/dev/null || fail "the stand-in player was not ready within 30 s"
-  (cd "$folder" && VEXLO_TEST_BOUND_SECONDS=30 "$source_dir/tools/wine-run.sh" "$prefix" ./host.exe) ||
-    fail "$folder/host.exe failed"
-  # The remoting program outlives the host: ended as README tells an installer.
-  "$source_dir/tools/wine-run.sh" "$prefix" taskkill /im ZovozazeRozoZUR.exe >/dev/null 2>&1 ||
-    fail "taskkill found no remoting program after $folder/host.exe"
-  kill "$player" 2>/dev/null || true
-  wait "$player" 2>/dev/null || true
-  local events
-  events=$(tr -d '\r' <"$record" | grep '^appcommand' | cut -d' ' -f3- | paste -sd' ' || true)
-  [ "$events" = "APPCOMMAND_MEDIA_PAUSE paused APPCOMMAND_MEDIA_PLAY playing" ] ||
-    fail "$folder/host.exe: the player received '$events', not one pause and one resume"
-  grep -q 'Message to media player for playing media' "$folder/host.log" ||
-    fail "$folder/host.exe: host.log lacks the resume: $(cat "$folder/host.log" 2>/dev/null)"
+# try-host's output without what changes from run to run: times, thread ids
+# and the folder of the run's prefix.
+steady() {
+  sed -E -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:.]+ (\[thread [0-9]+\] )?//' \
+         -e 's#/tmp/try-host\.[A-Za-z0-9]+#PREFIX#g'
 }
-try_host "$host/cmake-build"
-try_host "$host/plain"
-[ "$failures" -eq 0 ] && echo "the installed SDK works as README says, built both ways"
+# One run of try-host on a build of the host; yields its output.
+try_host() {
+  local out status=0
+  out=$(VEXLO_TEST_BOUND_SECONDS= timeout 240 "$sdk/tools/try-host" --seconds 60 "$@" 2>&1) ||
+    status=$?
+  [ "$status" -eq 0 ] || fail "try-host $* exited $status: $out"
+  printf '%s\n' "$out"
+}
+# The default run: one pause and one resume reach the player through its
+# remote control, and the remoting program says so.
+check_played() {
+  local out=$1 what=$2
+  for line in "control pause paused" "control play playing" "pause: player playing, paused it" \
+              "play: player paused, resumed it" "Message to media player for playing media"; do
+    grep -q -- "$line" <<<"$out" || fail "$what: try-host's output lacks '$line': $out"
+  done
+}
+first=$(try_host "$host/cmake-build/host.exe")
+check_played "$first" "the CMake build"
+first=$(try_host "$host/plain/host.exe")
+second=$(try_host "$host/plain/host.exe")
+check_played "$first" "the plain build"
+[ "$(steady <<<"$first")" = "$(steady <<<"$second")" ] ||
+  fail "two runs in a row differ: $(diff <(steady <<<"$first") <(steady <<<"$second") || true)"
+paused=$(try_host --player paused "$host/plain/host.exe")
+grep -q "pause: player paused, left alone" <<<"$paused" ||
+  fail "with --player paused, the remoting program did not leave the player alone: $paused"
+if grep -q -e "^control " -e "^appcommand " <<<"$paused"; then
+  fail "with --player paused, the player received a command: $paused"
+fi
+[ "$failures" -eq 0 ] && echo "the SDK archive works as README says, built both ways"
 [ "$failures" -eq 0 ]

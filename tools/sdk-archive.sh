@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# bash tools/sdk-archive.sh: builds what is missing, then packs the SDK as
+# the build folder's dist/VexloMediaPlayerManager-<version>-win32.zip, its
+# one folder of the same name, with the archive's SHA-256 beside it
+# (...zip.sha256, checked by "sha256sum -c"). The version is the project's
+# (CMakeLists.txt).
+set -euo pipefail
+case ${1:-} in
+"") ;;
+--help) sed -n '2,6p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+*) echo "sdk-archive.sh: unknown option $1 (it takes none; --help says what it does)" >&2; exit 2 ;;
+esac
+echo "sdk-archive.sh: building what is missing, then packing the SDK"
+source "$(dirname "${BASH_SOURCE[0]}")/build.sh" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "sdk-archive.sh: no project version in $build/CMakeCache.txt" >&2; exit 1; }
+name=VexloMediaPlayerManager-$version-win32
+dist=$build/dist
+stage=$dist/stage
+rm -rf "$stage" "$dist/$name.zip" "$dist/$name.zip.sha256"
+mkdir -p "$stage"
+cmake --install "$build" --prefix "$stage/$name" >/dev/null
+(cd "$stage" && zip -qr -X "../$name.zip" "$name")
+(cd "$dist" && sha256sum "$name.zip" >"$name.zip.sha256")
+rm -rf "$stage"
+echo "sdk-archive.sh: $dist/$name.zip ($(du -k "$dist/$name.zip" | cut -f1) KiB), its SHA-256 in $name.zip.sha256"
