@@ -6,17 +6,19 @@
 # bash tools/benchmark.sh sessions [OPTIONS]  what the media sessions add to a pause and a
 #                                             resume (the stand-in provider), and a
 #                                             request with no provider
-# Options go to the benchmark; --help lists them.
+# Options go to the benchmark; --help lists them (programs/benchmarks/*.usage).
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/script-options.sh"
+usages=$here/../programs/benchmarks
+export VEXLO_SCRIPT=benchmark.sh
 if [ "${1:-}" = remoting ]; then
   shift
+  vexlo_check_options "benchmark.sh remoting" "$usages/remoting.usage" "$@"
   exec bash "$here/run-in-prefix.sh" benchprefix --standin-control remoting_benchmark.exe "$@"
 fi
 if [ "${1:-}" = sessions ]; then
   shift
-  for option in "$@"; do
-    [ "$option" = --help ] && exec bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --help
-  done
+  vexlo_check_options "benchmark.sh sessions" "$usages/sessions.usage" "$@"
   bash "$here/run-in-prefix.sh" benchprefix --standin-sessions sessions_benchmark.exe "$@" || status=$?
   # Refused, failed or interrupted: no second part (3, a missed target, goes on).
   case ${status:-0} in 0 | 3) ;; *) exit "$status" ;; esac
@@ -24,4 +26,5 @@ if [ "${1:-}" = sessions ]; then
   bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --no-provider "$@" || status=${status:-$?}
   exit "${status:-0}"
 fi
+vexlo_check_options benchmark.sh "$usages/process-test.usage" "$@"
 exec bash "$here/run-in-prefix.sh" benchprefix process_test_benchmark.exe "$@"

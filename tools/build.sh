@@ -17,4 +17,6 @@ if [ -n "${vexlo_run_lock_owned:-}" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" >/dev/null
   fi
   cmake --build "$build" -j "$(nproc)"
+  echo "build.sh: the SDK, its stand-ins, tests and programs are built in $build" \
+       "(bin/ holds the DLLs, the remoting program and every program)"
 fi

@@ -5,6 +5,9 @@
 # control and for the system's media sessions are registered in the
 # demonstration's prefix, so that the remoting program can read the player's
 # state and the library can reach the sessions. Options go to the
-# demonstration; --help lists them.
-exec bash "$(dirname "${BASH_SOURCE[0]}")/run-in-prefix.sh" demoprefix --standin-control \
+# demonstration; --help lists them (programs/demo/demo.usage).
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/script-options.sh"
+vexlo_check_options demo.sh "$here/../programs/demo/demo.usage" "$@"
+VEXLO_SCRIPT=demo.sh exec bash "$here/run-in-prefix.sh" demoprefix --standin-control \
   --standin-sessions call_demo.exe "$@"

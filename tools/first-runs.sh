@@ -12,9 +12,9 @@ logs=
 while [ $# -gt 0 ]; do
   case $1 in
   -h | --help) echo "$usage"; exit 0 ;;
-  --logs) [ $# -ge 2 ] || { echo "--logs needs a folder" >&2; echo "$usage" >&2; exit 2; }
+  --logs) [ $# -ge 2 ] || { echo "first-runs.sh: --logs needs a folder" >&2; echo "$usage" >&2; exit 2; }
     logs=$2; shift 2 ;;
-  -*) echo "unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
+  -*) echo "first-runs.sh: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
   *) break ;;
   esac
 done

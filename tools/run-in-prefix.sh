@@ -17,6 +17,8 @@ while [ "${1:-}" = --standin-control ] || [ "${1:-}" = --standin-sessions ]; do
 done
 program=$1
 shift
+echo "${VEXLO_SCRIPT:-run-in-prefix.sh}: building what is missing, then running $program in" \
+     "the Wine prefix ${VEXLO_BUILD_DIR:-build}/$name" >&2
 source "$(dirname "${BASH_SOURCE[0]}")/build.sh" >/dev/null
 prefix="$build/$name"
 

@@ -27,6 +27,7 @@
 #include "UniqueHandle.h"
 #include "WMPImplTestAccess.h"
 #include "ProgramFrame.h"
+#include "Usage.h"
 
 using MediaPlayerAdapter::WMPImpl;
 using MediaPlayerAdapter::WMPImplTestAccess;
@@ -39,14 +40,6 @@ struct Options {
     int runs = 15;
     int requestRuns = 5;
 };
-
-const char kUsage[] =
-    "usage: process_test_benchmark.exe [--extra N,N,...] [--runs N] [--request-runs N] [--help]\n"
-    "  --extra N,N,...    numbers of extra idle processes to measure at, each 0 to 5000\n"
-    "                     (default 10,100,500)\n"
-    "  --runs N           runs per figure, 1 to 1000 (default 15)\n"
-    "  --request-runs N   runs of each pause and resume, 1 to 1000 (default 5)\n"
-    "Exits 3 when a figure misses its target.\n";
 
 Options parse(int argc, char** argv) {
     Options options;
@@ -263,6 +256,6 @@ int run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return vexlo::programs::runProgram("process_test_benchmark", kUsage, argc, argv,
+    return vexlo::programs::runProgram("benchmark.sh", kUsage, argc, argv,
                                        [&] { return run(parse(argc, argv)); });
 }

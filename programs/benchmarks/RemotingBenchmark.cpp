@@ -22,11 +22,10 @@
 #include "TextConversion.h"
 #include "ProgramFrame.h"
 #include "StandinProtocol.h"
+#include "Usage.h"
 
 namespace {
 
-const char kUsage[] = "usage: remoting_benchmark.exe [--runs N] [--help]\n"
-                      "  --runs N  requests of each kind on each path, 1 to 1000 (default 25)\n";
 const DWORD kArrivalMs = 10000;
 
 void setMode(const std::wstring& mode) {
@@ -74,7 +73,7 @@ struct SettingsRemoval {
 };
 
 int main(int argc, char** argv) {
-    return vexlo::programs::runProgram("remoting_benchmark", kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("benchmark.sh remoting", kUsage, argc, argv, [&] {
         int runs = 25;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];

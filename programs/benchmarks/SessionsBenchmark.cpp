@@ -25,16 +25,13 @@
 #include "Stopwatch.h"
 #include "WinRtAbi.h"
 #include "ProgramFrame.h"
+#include "Usage.h"
 
 namespace {
 
 using namespace vexlo::sessions;
 using vexlo::win::ComPtr;
 
-const char kUsage[] = "usage: sessions_benchmark.exe [--runs N] [--no-provider] [--help]\n"
-                      "  --runs N       runs per figure, 1 to 1000 (default 15)\n"
-                      "  --no-provider  measure requests where no sessions service answers\n"
-                      "Exits 3 when a figure misses its target.\n";
 const double kRatioTarget = 1.10;
 const double kTenAgainstOneTarget = 1.5;
 const double kNoProviderTargetMs = 1.0;
@@ -290,7 +287,7 @@ void measureWithoutProvider(int runs, Verdict& verdict) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return vexlo::programs::runProgram("sessions_benchmark", kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("benchmark.sh sessions", kUsage, argc, argv, [&] {
         int runs = 15;
         bool noProvider = false;
         for (int i = 1; i < argc; ++i) {

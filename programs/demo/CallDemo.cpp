@@ -20,6 +20,7 @@
 #include "StandinPlayer.h"
 #include "Timeline.h"
 #include "UniqueHandle.h"
+#include "Usage.h"
 #include "Verdict.h"
 #include "Watcher.h"
 
@@ -160,7 +161,7 @@ int runCalls(const Options& options) {
 } // namespace vexlo::demo
 
 int main(int argc, char** argv) {
-    return vexlo::programs::runProgram("call_demo", vexlo::demo::kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("demo.sh", kUsage, argc, argv, [&] {
         return vexlo::demo::runCalls(vexlo::demo::parse(argc, argv));
     });
 }

@@ -4,23 +4,6 @@
 
 namespace vexlo::demo {
 
-const char kUsage[] =
-    "usage: call_demo.exe [--player STATE] [--sessions STATES] [--external] [--calls N]\n"
-    "                     [--call-seconds S] [--user ACTION] [--help]\n"
-    "  --player STATE    the stand-in Windows Media Player at the start: playing (default),\n"
-    "                    paused or stopped\n"
-    "  --sessions STATES the stand-in media sessions (music apps) at the start, one state\n"
-    "                    each, separated by commas (default playing; none for no session;\n"
-    "                    at most 10)\n"
-    "  --external        start the remoting program from \"External\"\n"
-    "                    (isExternal 1) instead of \"Media Interface\"\n"
-    "  --calls N         calls one after another, 1 to 1000 (default 1)\n"
-    "  --call-seconds S  length of each call, 1 to 1000 (default 3)\n"
-    "  --user ACTION     what the user does during each call with every player paused\n"
-    "                    for it: nothing (default), played (resumes it), played-and-paused\n"
-    "                    (listens a while, pauses again), sought (moves on in the item)\n"
-    "                    or next-item; a player the user took over is left as they left it\n";
-
 namespace {
 
 std::string playerState(const std::string& state, const std::string& option) {

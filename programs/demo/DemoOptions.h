@@ -20,8 +20,6 @@ struct Options {
     std::string user = "nothing";
 };
 
-extern const char kUsage[];
-
 // The options of `argv`; throws vexlo::programs::UsageError naming a fault.
 Options parse(int argc, char** argv);
 

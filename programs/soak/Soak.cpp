@@ -34,6 +34,7 @@
 #include "TextConversion.h"
 #include "ProgramFrame.h"
 #include "LogTexts.h"
+#include "Usage.h"
 
 using vexlo::harness::StandinPlayer;
 
@@ -365,11 +366,8 @@ private:
 
 } // namespace
 
-const char kUsage[] = "usage: soak.exe [--seconds N] [--help]\n"
-                      "  --seconds N  length of the run, 1 to 86400 (default 180)\n";
-
 int main(int argc, char** argv) {
-    return vexlo::programs::runProgram("soak", kUsage, argc, argv, [&] {
+    return vexlo::programs::runProgram("soak.sh", kUsage, argc, argv, [&] {
         DWORD seconds = 180;
         for (int i = 1; i < argc; ++i) {
             const std::string option = argv[i];

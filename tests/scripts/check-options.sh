@@ -2,7 +2,10 @@
 # check-options.sh SOURCE_DIR WINEPREFIX BIN_DIR
 # Every numeric option of the demonstration, the benchmarks and the soak is
 # range-checked (exit 2, the fault named, the usage shown) and --help prints
-# the options (exit 0). The scripts hand their options to these programs.
+# the options (exit 0). The scripts hand their options to these programs,
+# and answer --help and refuse an unknown option themselves, naming
+# themselves, before they build anything or start Wine: a build folder they
+# are given stays uncreated.
 set -uo pipefail
 source_dir=$1 prefix=$2 bin=$3
 failures=0
@@ -64,5 +67,39 @@ for entry in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
-echo "${#cases[@]} command lines checked, $failures failed"
+# script | arguments | exit status | text its output holds
+scripts=(
+  "demo.sh|--help|0|usage: bash tools/demo.sh"
+  "demo.sh|--player paused --loud|2|demo.sh: unknown option --loud"
+  "demo.sh|--calls|2|demo.sh: --calls needs a value"
+  "soak.sh|--help|0|usage: bash tools/soak.sh"
+  "soak.sh|--minutes 3|2|soak.sh: unknown option --minutes"
+  "benchmark.sh|--help|0|usage: bash tools/benchmark.sh [--extra"
+  "benchmark.sh|--loud|2|benchmark.sh: unknown option --loud"
+  "benchmark.sh|remoting --help|0|usage: bash tools/benchmark.sh remoting"
+  "benchmark.sh|sessions --runs|2|benchmark.sh sessions: --runs needs a value"
+  "test.sh|--help|0|usage: bash tools/test.sh"
+  "test.sh|--loud|2|test.sh: unknown option --loud"
+  "sdk-archive.sh|--loud|2|sdk-archive.sh: unknown option --loud"
+  "first-runs.sh|--loud|2|first-runs.sh: unknown option --loud"
+)
+for entry in "${scripts[@]}"; do
+  IFS='|' read -r script arguments status text <<<"$entry"
+  read -r -a words <<<"$arguments"
+  untouched=$(mktemp -u)
+  out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash "$source_dir/tools/$script" "${words[@]}" 2>&1)
+  got=$?
+  if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
+    echo "FAILED: $script $arguments: exit $got (expected $status), output:"
+    echo "$out" | sed 's/^/    /'
+    echo "    expected to hold: $text"
+    failures=$((failures + 1))
+  fi
+  if [ -e "$untouched" ]; then
+    echo "FAILED: $script $arguments built or started something before answering"
+    rm -rf "$untouched"
+    failures=$((failures + 1))
+  fi
+done
+echo "$((${#cases[@]} + ${#scripts[@]})) command lines checked, $failures failed"
 [ "$failures" -eq 0 ]
