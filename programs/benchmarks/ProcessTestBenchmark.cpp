@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -106,6 +107,7 @@ private:
 const size_t kJudgedFromProcesses = 100;
 const double kRatioTarget = 1.10;
 const double kRestTargetMs = 1.0;
+const int kAttemptRuns = 51;
 
 struct Row {
     size_t processes;
@@ -126,10 +128,11 @@ struct Verdict {
 };
 
 void printProcessTests(const std::vector<Row>& rows, int runs, Verdict& verdict) {
-    std::printf("Process test with the remoting program absent, so that every process is "
-                "examined\n(median of %d runs, 10th-90th percentile in brackets; target: the "
-                "library within %.2f x the bare loop\nfrom %zu processes up)\n\n",
-                runs, kRatioTarget, kJudgedFromProcesses);
+    std::printf(
+        "Process test with the remoting program absent, so that every process is "
+        "examined\n(median of %d runs: --runs, 10th-90th percentile in brackets; target: the "
+        "library within %.2f x the bare loop\nfrom %zu processes up)\n\n",
+        runs, kRatioTarget, kJudgedFromProcesses);
     std::printf(
         "  processes  library ms                bare loop ms              ratio              "
         "us/process  toolhelp ms  image name ms\n");
@@ -166,8 +169,10 @@ void measureRequests(const Options& options, Verdict& verdict) {
     // The attempt's rest is small beside the noise of a process test under Wine:
     // each run measures a process test, a sleep and an attempt side by side and
     // keeps its own rest, and the rest's figure comes from these. Both process
-    // tests come straight after a sleep, as their costs depend on it.
-    const int runs = std::max(options.runs, 51);
+    // tests come straight after a sleep, as their costs depend on it. A
+    // difference of noisy parts needs more runs than a figure of its own:
+    // kAttemptRuns at least, whatever --runs says.
+    const int runs = std::max(options.runs, kAttemptRuns);
     std::vector<double> sleeps, processTests, attempts, rests, lookUps;
     for (int run = 0; run < runs; ++run) {
         processTests.push_back(timeMs([] { WMPImplTestAccess::remotingProcessRunning(); }));
@@ -180,8 +185,8 @@ void measureRequests(const Options& options, Verdict& verdict) {
     size_t listed = 0;
     bareModuleNameLoop(listed);
     std::printf("\nOne connection attempt, the remoting program running with its window "
-                "(%zu processes, median of %d runs)\n\n",
-                listed, runs);
+                "(%zu processes, median of %d runs: --runs, but %d at least)\n\n",
+                listed, runs, kAttemptRuns);
     std::printf("  attempt        %s ms\n", show(figureOf(attempts)).c_str());
     std::printf("  sleep          %s ms\n", show(figureOf(sleeps)).c_str());
     std::printf("  process test   %s ms\n", show(processTest).c_str());
@@ -192,20 +197,29 @@ void measureRequests(const Options& options, Verdict& verdict) {
     std::printf("  of the rest, the window look-up (FindWindowW) alone: %s ms\n",
                 show(figureOf(lookUps), "%.3f").c_str());
 
-    const Figure pause = figureMs(options.requestRuns, [&] {
-        adapter->pauseMedia(0);
-        WMPImplTestAccess::mediaPausedByUs() = false;
-    });
-    WMPImplTestAccess::mediaPausedByUs() = true;
-    const Figure resume = figureMs(options.requestRuns, [&] {
+    // The floors are of the processes running now, each run's: a request's
+    // waits and the fastest process test measured beside it, so that no
+    // request can be below its floor.
+    std::vector<double> pauses, resumes;
+    double fastestTest = *std::min_element(processTests.begin(), processTests.end());
+    const auto processTestNow = [&] {
+        fastestTest =
+            std::min(fastestTest, timeMs([] { WMPImplTestAccess::remotingProcessRunning(); }));
+    };
+    for (int run = 0; run < options.requestRuns; ++run) {
+        processTestNow();
+        pauses.push_back(timeMs([&] { adapter->pauseMedia(0); }));
         WMPImplTestAccess::mediaPausedByUs() = true;
-        adapter->playMedia(0);
-    });
-    std::printf("\nRequests that post their message (median of %d runs)\n\n", options.requestRuns);
-    std::printf("  pause   %s ms   floor %8.2f ms (50 ms + one process test)\n",
-                show(pause).c_str(), 50 + processTest.median);
-    std::printf("  resume  %s ms   floor %8.2f ms (800 ms + two process tests)\n",
-                show(resume).c_str(), 800 + 2 * processTest.median);
+        processTestNow();
+        resumes.push_back(timeMs([&] { adapter->playMedia(0); }));
+        WMPImplTestAccess::mediaPausedByUs() = false;
+    }
+    std::printf("\nRequests that post their message (median of %d runs: --request-runs)\n\n",
+                options.requestRuns);
+    std::printf("  pause   %s ms   floor %8.2f ms (50 ms + the fastest process test)\n",
+                show(figureOf(pauses)).c_str(), 50 + fastestTest);
+    std::printf("  resume  %s ms   floor %8.2f ms (800 ms + two of the fastest process test)\n",
+                show(figureOf(resumes)).c_str(), 800 + 2 * fastestTest);
 
     delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(adapter);
     vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
@@ -240,7 +254,11 @@ int run(const Options& options) {
         for (const int extra : sizes) {
             idle.growTo(extra);
             rows.push_back(measureRow(options.runs));
-            std::fprintf(stderr, "measured with %d extra processes\n", extra);
+            std::fprintf(stderr,
+                         extra ? "measured with %d extra processes\n"
+                               : "measured with no extra process (%d: always measured, the "
+                                 "baseline of the others)\n",
+                         extra);
         }
     }
     printProcessTests(rows, options.runs, verdict);

@@ -49,10 +49,11 @@ void measure(const char* path, const wchar_t* mode, int runs) {
     vexlo::harness::StandinPlayer player;
     player.newEvents(); // its "ready" line
     const std::string folder = vexlo::protocol::kMediaInterfaceFolder;
-    const vexlo::win::UniqueHandle remoting(vexlo::harness::startProgram(
+    HWND window = nullptr;
+    const vexlo::win::UniqueHandle remoting(vexlo::harness::startRemotingProgram(
         vexlo::harness::programFolder() + L"\\" + vexlo::win::widen(folder) + L"\\" +
-        vexlo::protocol::kExecutableNameW));
-    const HWND window = vexlo::harness::waitForWindow(vexlo::protocol::kWindowTitle, kArrivalMs);
+            vexlo::protocol::kExecutableNameW,
+        kArrivalMs, window));
     if (!window)
         throw std::runtime_error("the remoting program showed no window");
     std::vector<double> pauses, plays;

@@ -186,8 +186,9 @@ void measureOneHung(MediaPlayerAdapter::SessionsImpl& adapter, int runs, double 
     }
     const Figure nine = figureOf(ninePaused), ended = figureOf(requestEnded);
     const double deadline = MediaPlayerAdapter::SessionsImpl::kOperationMs;
-    std::printf("\nTen sessions with one that never answers its pause, ms (median of %d runs)\n\n",
-                runs);
+    std::printf("\nTen sessions with one that never answers its pause, ms (median of %d runs:\n"
+                "--runs, but %d at most, as each waits for the deadline)\n\n",
+                runs, kMaxHungRuns);
     std::printf("  the nine others all paused  %s%s (target: as fast as ten that answer, "
                 "%.2f,\n                              within %.1f x)\n",
                 show(nine).c_str(), verdict.mark(nine.median <= tenMs * kTenAgainstOneTarget),

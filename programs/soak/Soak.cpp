@@ -44,6 +44,10 @@ const wchar_t* const kRemoting = vexlo::protocol::kExecutableNameW;
 const DWORD kArrivalMs = 5000; // generous: a message crossing two processes under Wine
 const DWORD kProgressSeconds = 10;
 const DWORD kQuietMs = 300; // long enough for a message that should not come to arrive
+// How much the host's private memory may grow over a run. Wine's heap grows in
+// steps of its own, tens of KiB at a time, whatever the program does; a leak
+// of a request's objects on every cycle passes this within a default run.
+const size_t kMemoryToleranceBytes = 1024 * 1024;
 
 // Four threads of the host that raise call events at once, round after
 // round. They live as long as the soak: threads started and ended for every
@@ -161,8 +165,9 @@ public:
                     m_sessionPlaysSeen);
         std::printf("handles              %ld at the start, %ld at the end (registry keys aside)\n",
                     m_handlesAtStart, handlesAtEnd);
-        std::printf("private memory       %zu KiB at the start, %zu KiB at the end\n",
-                    m_memoryAtStart / 1024, memoryAtEnd / 1024);
+        std::printf("private memory       %zu KiB at the start, %zu KiB at the end (%zu KiB more "
+                    "at most)\n",
+                    m_memoryAtStart / 1024, memoryAtEnd / 1024, kMemoryToleranceBytes / 1024);
 
         std::vector<std::string> faults = m_problems;
         if (m_otherManagers > 0)
@@ -180,8 +185,9 @@ public:
             }
             faults.push_back(grown);
         }
-        if (memoryAtEnd > m_memoryAtStart + 1024 * 1024)
-            faults.push_back("the host's private memory grew by more than 1 MiB");
+        if (memoryAtEnd > m_memoryAtStart + kMemoryToleranceBytes)
+            faults.push_back("the host's private memory grew by more than " +
+                             std::to_string(kMemoryToleranceBytes / 1024) + " KiB");
         for (const std::string& fault : faults)
             std::fprintf(stderr, "soak: %s\n", fault.c_str());
         return faults.empty() ? 0 : 1;

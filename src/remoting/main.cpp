@@ -3,7 +3,8 @@
 // (WM_USER+102) or play (WM_USER+101) request. The window thread hands each
 // one to the worker, which pauses Windows Media Player only when it is
 // playing and resumes only its own pause (PlayerRequests.h). The window
-// stays hidden.
+// stays hidden. Under Wine the program as started hands its requests over to
+// a copy of itself that holds none of its starter's output (HandOver.h).
 
 #include <windows.h>
 
@@ -11,12 +12,53 @@
 
 #include "ControlSite.h"
 #include "Diagnostics.h"
+#include "HandOver.h"
 #include "RemotingProtocol.h"
 #include "Worker.h"
 
 namespace {
 
-vexlo::remoting::Worker* s_worker = nullptr;
+vexlo::remoting::HandOver s_handOver;
+std::unique_ptr<vexlo::remoting::Worker> s_worker;
+// A copy's starter, until the copy has the title.
+vexlo::win::UniqueHandle s_starter;
+bool s_untitledCopy = false;
+
+// The worker serves this program's requests from here on.
+void serveHere() {
+    if (!s_worker)
+        s_worker = std::make_unique<vexlo::remoting::Worker>(
+            std::make_shared<vexlo::remoting::Diagnostics>());
+}
+
+// The copy takes the title itself when its starter ended before handing over.
+void copyStep(HWND window) {
+    wchar_t title[64] = {};
+    if (GetWindowTextW(window, title, 64) > 0) {
+        KillTimer(window, vexlo::remoting::HandOver::kTimer);
+        s_starter.reset();
+        return;
+    }
+    if (!s_starter || WaitForSingleObject(s_starter.get(), 0) == WAIT_OBJECT_0)
+        SetWindowTextW(window, vexlo::protocol::kWindowTitle);
+}
+
+void handOverStep(HWND window) {
+    switch (s_handOver.step(window)) {
+    case vexlo::remoting::HandOver::Step::Waiting:
+        return;
+    case vexlo::remoting::HandOver::Step::Finished:
+        KillTimer(window, vexlo::remoting::HandOver::kTimer);
+        DestroyWindow(window);
+        return;
+    case vexlo::remoting::HandOver::Step::Failed:
+        KillTimer(window, vexlo::remoting::HandOver::kTimer);
+        serveHere();
+        for (const UINT kept : s_handOver.takeKept())
+            s_worker->submit(vexlo::remoting::requestFor(kept));
+        return;
+    }
+}
 
 LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     static const UINT s_liveSitesQuery = RegisterWindowMessageW(vexlo::protocol::kLiveSitesQuery);
@@ -26,14 +68,28 @@ LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (request != vexlo::remoting::Request::None) {
         if (s_worker)
             s_worker->submit(request);
+        else if (s_handOver.active())
+            s_handOver.forward(message);
         return 0;
     }
     switch (message) {
+    case WM_TIMER:
+        if (wParam == vexlo::remoting::HandOver::kTimer)
+            s_untitledCopy ? copyStep(window) : handOverStep(window);
+        return 0;
+    case WM_CLOSE:
+        if (s_handOver.active())
+            s_handOver.close();
+        DestroyWindow(window);
+        return 0;
     case WM_QUERYENDSESSION:
         return TRUE;
     case WM_ENDSESSION:
-        if (wParam)
+        if (wParam) {
+            if (s_handOver.active())
+                s_handOver.close();
             DestroyWindow(window);
+        }
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -53,26 +109,33 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;
-    windowClass.lpszClassName = L"VexloRemotingWindow";
+    windowClass.lpszClassName = vexlo::remoting::kRemotingWindowClass;
     if (!RegisterClassW(&windowClass))
         return 1;
+    s_untitledCopy = vexlo::remoting::HandOver::isCopy(commandLine, s_starter);
     // The window first: the library looks for it from the moment it starts us.
-    // Hidden, but top-level, so that the library finds it by its title.
-    if (!CreateWindowExW(0, windowClass.lpszClassName, vexlo::protocol::kWindowTitle, WS_OVERLAPPED,
-                         0, 0, 0, 0, nullptr, nullptr, instance, nullptr))
+    // Hidden, but top-level, so that the library finds it by its title; a
+    // copy's is given the title at the hand-over.
+    const HWND window = CreateWindowExW(
+        0, windowClass.lpszClassName, s_untitledCopy ? L"" : vexlo::protocol::kWindowTitle,
+        WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
+    if (!window)
         return 1;
     try {
-        auto diagnostics = std::make_shared<vexlo::remoting::Diagnostics>();
-        vexlo::remoting::Worker worker(diagnostics);
-        s_worker = &worker;
+        const bool handingOver = !s_untitledCopy && s_handOver.begin(commandLine);
+        if (handingOver || s_untitledCopy)
+            SetTimer(window, vexlo::remoting::HandOver::kTimer, vexlo::remoting::HandOver::kLookMs,
+                     nullptr);
+        if (!handingOver)
+            serveHere();
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0)
             DispatchMessageW(&message);
-        s_worker = nullptr;
+        s_worker.reset();
     } catch (...) {
         return 1; // no thread for the requests: nothing this program can do
     }

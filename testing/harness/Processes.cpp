@@ -4,6 +4,7 @@
 
 #include "ProcessInformation.h"
 #include "Wait.h"
+#include "WireLiterals.h"
 
 using vexlo::win::ProcessInformation;
 using vexlo::win::UniqueHandle;
@@ -50,6 +51,18 @@ HWND waitForWindow(const std::wstring& title, DWORD timeoutMs) {
     HWND window = nullptr;
     waitUntil([&] { return (window = FindWindowW(nullptr, title.c_str())) != nullptr; }, timeoutMs);
     return window;
+}
+
+UniqueHandle startRemotingProgram(const std::wstring& path, DWORD timeoutMs, HWND& window) {
+    window = nullptr;
+    const UniqueHandle started = startProgram(path);
+    if (!started || WaitForSingleObject(started.get(), timeoutMs) != WAIT_OBJECT_0)
+        return UniqueHandle();
+    window = waitForWindow(kRemotingTitle, timeoutMs);
+    DWORD owner = 0;
+    if (!window || !GetWindowThreadProcessId(window, &owner))
+        return UniqueHandle();
+    return UniqueHandle(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, owner));
 }
 
 } // namespace vexlo::harness

@@ -41,4 +41,12 @@ vexlo::win::UniqueHandle startProgram(const std::wstring& path);
 // Waits up to `timeoutMs` for a top-level window titled `title`.
 HWND waitForWindow(const std::wstring& title, DWORD timeoutMs);
 
+// Starts the remoting program at `path` and waits up to `timeoutMs` for the
+// window that serves: under Wine the program as started hands over to a
+// copy of itself and ends, and the copy's window has the title from then
+// on. Yields the serving process, with its window in `window`; empty when
+// either did not come.
+vexlo::win::UniqueHandle startRemotingProgram(const std::wstring& path, DWORD timeoutMs,
+                                              HWND& window);
+
 } // namespace vexlo::harness

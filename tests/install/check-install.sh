@@ -9,6 +9,7 @@
 # SDK's try-host: one pause and one resume reach the player, the same both
 # times in a row (but for times and thread ids), and with --player paused the
 # player receives nothing and the remoting program says it left it alone.
+# Last, the host with its output piped finishes when it does.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
 rm -rf "$work"
@@ -114,5 +115,21 @@ grep -q "pause: player paused, left alone" <<<"$paused" ||
 if grep -q -e "^control " -e "^appcommand " <<<"$paused"; then
   fail "with --player paused, the player received a command: $paused"
 fi
+# A host whose output is piped finishes when it does: the remoting program it
+# started, which outlives it, holds none of its output.
+prefix=$work/prefix
+bash "$sdk/tools/wine-prefix.sh" start "$prefix"
+"$sdk/tools/wine-run.sh" "$prefix" "$sdk/standins/standin_player.exe" --record "$work/piped-player.txt" \
+  >/dev/null 2>&1 &
+for _ in $(seq 300); do grep -q '^ready' "$work/piped-player.txt" 2>/dev/null && break; sleep 0.1; done
+(cd "$host/plain" && "$sdk/tools/wine-run.sh" "$prefix" ./host.exe | cat >"$work/piped.txt") &
+pipeline=$!
+for _ in $(seq 600); do kill -0 "$pipeline" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pipeline" 2>/dev/null; then
+  fail "host.exe | cat did not finish within 60 s of the host: its output is held"
+fi
+bash "$sdk/tools/wine-prefix.sh" stop "$prefix" # ends the player, the remoting program, the server
+wait "$pipeline" 2>/dev/null || true
+grep -q "host: the call ends" "$work/piped.txt" || fail "the piped host's output is lost: $(cat "$work/piped.txt")"
 [ "$failures" -eq 0 ] && echo "the SDK archive works as README says, built both ways"
 [ "$failures" -eq 0 ]

@@ -63,12 +63,12 @@ protected:
     }
 
     // Starts the shipped remoting program from "Media Interface" and waits
-    // for its window; yields a handle to wait for its exit.
+    // for the window that serves; yields a handle to wait for its exit.
     UniqueHandle startRemoting() {
-        UniqueHandle process =
-            startProgram(programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName);
+        UniqueHandle process = startRemotingProgram(
+            programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName, kGenerousMs,
+            m_remoting);
         EXPECT_TRUE(process);
-        m_remoting = waitForWindow(kRemotingTitle, kGenerousMs);
         EXPECT_NE(m_remoting, nullptr);
         return process;
     }
@@ -83,6 +83,63 @@ TEST_F(RemotingProgram, PassesPauseAndPlayOnAsTheirMediaKeysOnceEach) {
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
     PostMessageA(m_remoting, kPlayMessage, 0, 0);
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));
+}
+
+// Under Wine the program as started hands over to a copy of itself that
+// holds none of its starter's output, and ends: requests posted to it before
+// the copy is up reach the player in the order they came, and the copy's
+// window has the title from then on.
+TEST_F(RemotingProgram, RequestsPostedDuringTheHandOverKeepTheirOrder) {
+    const std::wstring path =
+        programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName;
+    const UniqueHandle started = startProgram(path);
+    const HWND first = waitForWindow(kRemotingTitle, kGenerousMs);
+    ASSERT_NE(first, nullptr);
+    for (const UINT request : {kPauseMessage, kPlayMessage, kPauseMessage})
+        PostMessageW(first, request, 0, 0);
+    EXPECT_THAT(eventsOf(*m_player, 3), ElementsAre(kPause, kPlay, kPause));
+    EXPECT_EQ(WaitForSingleObject(started.get(), kGenerousMs), DWORD(WAIT_OBJECT_0))
+        << "the program as started did not hand over and end";
+    const HWND serving = waitForWindow(kRemotingTitle, kGenerousMs);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(serving, &owner);
+    EXPECT_NE(owner, GetProcessId(started.get()));
+    EXPECT_THAT(processesNamed(kRemotingName), ElementsAre(owner));
+}
+
+// Closed during the hand-over, the program closes the copy too; killed
+// before it, its copy takes the title itself.
+TEST_F(RemotingProgram, ClosedDuringTheHandOverLeavesNothingRunning) {
+    const UniqueHandle started =
+        startProgram(programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName);
+    const HWND first = waitForWindow(kRemotingTitle, kGenerousMs);
+    ASSERT_NE(first, nullptr);
+    PostMessageW(first, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(started.get(), kGenerousMs), DWORD(WAIT_OBJECT_0));
+    EXPECT_TRUE(waitUntil([] { return processesNamed(kRemotingName).empty(); }, kGenerousMs))
+        << "a copy was left running";
+    EXPECT_EQ(FindWindowW(nullptr, kRemotingTitle), nullptr);
+}
+
+TEST_F(RemotingProgram, KilledDuringTheHandOverItsCopyTakesOver) {
+    const UniqueHandle started =
+        startProgram(programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName);
+    ASSERT_TRUE(waitUntil([] { return processesNamed(kRemotingName).size() == 2; }, kGenerousMs))
+        << "no copy was started";
+    TerminateProcess(started.get(), 1);
+    WaitForSingleObject(started.get(), kGenerousMs);
+    HWND serving = nullptr;
+    DWORD owner = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            serving = FindWindowW(nullptr, kRemotingTitle);
+            return serving && GetWindowThreadProcessId(serving, &owner) &&
+                   owner != GetProcessId(started.get());
+        },
+        kGenerousMs))
+        << "the copy did not take the title";
+    PostMessageW(serving, kPauseMessage, 0, 0);
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
 }
 
 TEST_F(RemotingProgram, IgnoresEveryOtherMessage) {

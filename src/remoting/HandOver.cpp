@@ -1,0 +1,121 @@
+#include "HandOver.h"
+
+#include <cwchar>
+#include <string>
+
+#include "ProcessInformation.h"
+#include "RemotingProtocol.h"
+
+namespace vexlo::remoting {
+
+namespace {
+
+const wchar_t kCopyOption[] = L"--handed-over";
+const DWORD kCopyWindowMs = 5000; // a start under a loaded Wine, with room to spare
+// How long a window that gave up its title still passes on what was posted
+// by someone who found it just before: a poster posts at once.
+const DWORD kGraceMs = 200;
+
+bool underWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK matchCopyWindow(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (owner != search.processId || std::wcscmp(name, kRemotingWindowClass) != 0)
+        return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+} // namespace
+
+bool HandOver::isCopy(const wchar_t* commandLine, vexlo::win::UniqueHandle& starter) {
+    const wchar_t* option = commandLine ? std::wcsstr(commandLine, kCopyOption) : nullptr;
+    if (!option)
+        return false;
+    const DWORD starterId = DWORD(std::wcstoul(option + std::wcslen(kCopyOption), nullptr, 10));
+    starter.reset(starterId ? OpenProcess(SYNCHRONIZE, FALSE, starterId) : nullptr);
+    return true;
+}
+
+bool HandOver::begin(const wchar_t* commandLine) {
+    vexlo::win::UniqueHandle ignored;
+    if (!underWine() || isCopy(commandLine, ignored))
+        return false;
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return false;
+    std::wstring copyLine = L"\"" + std::wstring(path) + L"\" " + kCopyOption + L" " +
+                            std::to_wstring(GetCurrentProcessId());
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    vexlo::win::ProcessInformation started;
+    // Detached: no console and no standard handles of ours.
+    if (!CreateProcessW(path, &copyLine[0], nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                        nullptr, &startup, started.receive()))
+        return false;
+    m_copyId = started.processId();
+    m_copy = started.takeProcess();
+    m_started = GetTickCount();
+    return true;
+}
+
+void HandOver::forward(UINT request) {
+    if (m_copyWindow)
+        PostMessageW(m_copyWindow, request, 0, 0);
+    else
+        m_kept.push_back(request);
+}
+
+void HandOver::close() {
+    if (m_copyWindow)
+        PostMessageW(m_copyWindow, WM_CLOSE, 0, 0);
+    else if (m_copy)
+        TerminateProcess(m_copy.get(), 0); // it serves nobody yet
+}
+
+HandOver::Step HandOver::step(HWND own) {
+    if (m_copyWindow)
+        return GetTickCount() - m_handedOver >= kGraceMs ? Step::Finished : Step::Waiting;
+    WindowSearch search{m_copyId, nullptr};
+    EnumWindows(matchCopyWindow, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) {
+        if (WaitForSingleObject(m_copy.get(), 0) != WAIT_OBJECT_0 &&
+            GetTickCount() - m_started < kCopyWindowMs)
+            return Step::Waiting;
+        TerminateProcess(m_copy.get(), 0);
+        return Step::Failed;
+    }
+    // What came here goes first, then the copy is the one the library finds.
+    m_copyWindow = search.found;
+    for (const UINT request : m_kept)
+        PostMessageW(m_copyWindow, request, 0, 0);
+    m_kept.clear();
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(m_copyWindow, WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(vexlo::protocol::kWindowTitle), SMTO_ABORTIFHUNG,
+                        kCopyWindowMs, &ignored);
+    SetWindowTextW(own, L"");
+    m_handedOver = GetTickCount();
+    return Step::Waiting;
+}
+
+std::vector<UINT> HandOver::takeKept() {
+    std::vector<UINT> kept;
+    kept.swap(m_kept);
+    return kept;
+}
+
+} // namespace vexlo::remoting
