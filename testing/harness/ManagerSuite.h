@@ -17,9 +17,13 @@ protected:
     static void SetUpTestSuite() {
         if (!s_manager) {
             s_log = VexloLogManager::CLogManager::inMemory();
+            s_logReferencesBefore = s_log.use_count();
             s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
         }
     }
+
+    // The log manager's references before the manager and its players existed.
+    inline static long s_logReferencesBefore = 0;
 
     inline static std::shared_ptr<VexloLogManager::CLogManager> s_log;
     inline static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;

@@ -116,7 +116,11 @@ TEST_P(SessionsThroughTheDll, KeepThePromise) {
     Sleep(kQuietMs);
     collect();
 
-    EXPECT_EQ(s_log.use_count(), logReferences) << "the sessions adapter holds the log manager";
+    EXPECT_EQ(s_log.use_count(), logReferences) << "a request kept the log manager";
+    // Held all along by the manager and the classic player's adapter alone:
+    // the sessions adapter writes to it only while the host keeps it.
+    EXPECT_EQ(s_log.use_count(), s_logReferencesBefore + 2)
+        << "the sessions adapter holds the log manager";
     EXPECT_THAT(adapterLines(), ElementsAreArray(row.lines));
     for (size_t i = 0; i < m_sessions.size(); ++i) {
         SCOPED_TRACE("session " + std::to_string(i));
