@@ -53,17 +53,18 @@ size_t commandsExpected(const Watched& watched) {
 void actAsUser(const std::string& user, Watched& watched, Timeline& timeline) {
     if (user == "nothing" || watched.initial != "playing")
         return;
+    static const struct {
+        const char* name;
+        vexlo::harness::UserAction action;
+    } actions[] = {{"played", vexlo::harness::UserAction::Plays},
+                   {"played-and-paused", vexlo::harness::UserAction::PlaysAndPausesAgain},
+                   {"sought", vexlo::harness::UserAction::Seeks},
+                   {"next-item", vexlo::harness::UserAction::MovesOn}};
     timeline.print("user", user + " with " + watched.name);
-    if (user == "played" || user == "played-and-paused")
-        watched.player->operate(vexlo::standins::kUserPlay);
-    if (user == "played-and-paused") {
-        Sleep(1500); // listening on, past the second a position may stray
-        watched.player->operate(vexlo::standins::kUserPause);
+    for (const auto& action : actions) {
+        if (user == action.name)
+            watched.player->act(action.action);
     }
-    if (user == "sought")
-        watched.player->operate(vexlo::standins::kUserSeek);
-    if (user == "next-item")
-        watched.player->operate(vexlo::standins::kUserNext);
 }
 
 } // namespace

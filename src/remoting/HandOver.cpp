@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ProcessInformation.h"
+#include "ProcessWindow.h"
 #include "RemotingProtocol.h"
 
 namespace vexlo::remoting {
@@ -19,23 +20,6 @@ const DWORD kGraceMs = 200;
 bool underWine() {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
-
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK matchCopyWindow(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (owner != search.processId || std::wcscmp(name, kRemotingWindowClass) != 0)
-        return TRUE;
-    search.found = window;
-    return FALSE;
 }
 
 } // namespace
@@ -89,9 +73,8 @@ void HandOver::close() {
 HandOver::Step HandOver::step(HWND own) {
     if (m_copyWindow)
         return GetTickCount() - m_handedOver >= kGraceMs ? Step::Finished : Step::Waiting;
-    WindowSearch search{m_copyId, nullptr};
-    EnumWindows(matchCopyWindow, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) {
+    const HWND copyWindow = vexlo::win::windowOfProcess(m_copyId, kRemotingWindowClass);
+    if (!copyWindow) {
         if (WaitForSingleObject(m_copy.get(), 0) != WAIT_OBJECT_0 &&
             GetTickCount() - m_started < kCopyWindowMs)
             return Step::Waiting;
@@ -99,7 +82,7 @@ HandOver::Step HandOver::step(HWND own) {
         return Step::Failed;
     }
     // What came here goes first, then the copy is the one the library finds.
-    m_copyWindow = search.found;
+    m_copyWindow = copyWindow;
     for (const UINT request : m_kept)
         PostMessageW(m_copyWindow, request, 0, 0);
     m_kept.clear();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ProcessInformation.h"
+#include "ProcessWindow.h"
 #include "ProgramFolder.h"
 #include "RemotingProtocol.h"
 #include "TextConversion.h"
@@ -23,31 +24,6 @@ std::wstring readyEventName() {
     static LONG s_starts = 0;
     return L"VexloStandinReady-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
            std::to_wstring(InterlockedIncrement(&s_starts));
-}
-
-struct WindowSearch {
-    DWORD processId;
-    const wchar_t* className;
-    HWND found;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (owner != search.processId || wcscmp(name, search.className) != 0)
-        return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
-// The top-level window of `className` that process `id` made.
-HWND windowOfProcess(DWORD id, const wchar_t* className) {
-    WindowSearch search{id, className, nullptr};
-    EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 } // namespace
@@ -91,15 +67,36 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
     const HANDLE either[] = {ready.get(), m_process.get()};
     if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
         throw std::runtime_error("the stand-in player did not open its window");
-    m_window = windowOfProcess(GetProcessId(m_process.get()),
-                               options.empty() ? vexlo::protocol::kPlayerWindowClass
-                                               : vexlo::standins::kSessionWindowClass);
+    m_window = vexlo::win::windowOfProcess(GetProcessId(m_process.get()),
+                                           options.empty() ? vexlo::protocol::kPlayerWindowClass
+                                                           : vexlo::standins::kSessionWindowClass);
 }
 
 StandinPlayer::~StandinPlayer() {
     if (m_window)
         PostMessageW(m_window, WM_CLOSE, 0, 0);
     m_process.exited(10000); // what is still running then, the guard ends
+}
+
+void StandinPlayer::act(UserAction action) {
+    switch (action) {
+    case UserAction::Nothing:
+        break;
+    case UserAction::Plays:
+        operate(vexlo::standins::kUserPlay);
+        break;
+    case UserAction::PlaysAndPausesAgain:
+        operate(vexlo::standins::kUserPlay);
+        Sleep(kListeningMs);
+        operate(vexlo::standins::kUserPause);
+        break;
+    case UserAction::Seeks:
+        operate(vexlo::standins::kUserSeek);
+        break;
+    case UserAction::MovesOn:
+        operate(vexlo::standins::kUserNext);
+        break;
+    }
 }
 
 std::vector<std::string> StandinPlayer::newEvents() {

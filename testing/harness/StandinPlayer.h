@@ -16,8 +16,15 @@ namespace vexlo::harness {
 using vexlo::standins::operateStandinPlayer;
 using vexlo::standins::operateStandinWindow;
 
+// What the player's user does during a call.
+enum class UserAction { Nothing, Plays, PlaysAndPausesAgain, Seeks, MovesOn };
+
 class StandinPlayer {
 public:
+    // How long the user listens before pausing again: past the second by
+    // which a position may stray.
+    static const DWORD kListeningMs = 1500;
+
     // Starts the player in `state` ("playing", "paused" or "stopped") and waits
     // until its window is open; throws std::runtime_error saying why it could
     // not, leaving nothing behind.
@@ -39,6 +46,8 @@ public:
     LRESULT operate(vexlo::standins::Operation operation) {
         return operateStandinWindow(m_window, operation);
     }
+    // Acts as the player's user; returns once the action is done.
+    void act(UserAction action);
 
 private:
     void start(const std::string& state, const std::wstring& options);

@@ -437,11 +437,9 @@ INSTANTIATE_TEST_SUITE_P(
 // it. A player that reports no item or position is judged by its state
 // alone; a pause that takes effect a moment after the command is noted once
 // it has.
-enum class User { Nothing, PlaysAndPausesAgain, Seeks, MovesOn };
-
 struct WhereaboutsCase {
     const char* name;
-    User user;
+    UserAction user;
     DWORD whereabouts; // the control's setting: 0, none reported
     DWORD pauseLagMs;
     std::vector<std::string> lines;
@@ -464,21 +462,7 @@ TEST_P(PlayerStateWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
     StandinPlayer& player = openPlayer("playing");
     s_manager->pauseMedia(0);
     remotingLines(1);
-    switch (row.user) {
-    case User::Nothing:
-        break;
-    case User::PlaysAndPausesAgain:
-        player.operate(vexlo::standins::kUserPlay);
-        Sleep(1500); // listening on, past the tolerance of a position
-        player.operate(vexlo::standins::kUserPause);
-        break;
-    case User::Seeks:
-        player.operate(vexlo::standins::kUserSeek);
-        break;
-    case User::MovesOn:
-        player.operate(vexlo::standins::kUserNext);
-        break;
-    }
+    player.act(row.user);
     s_manager->playMedia(0);
     EXPECT_THAT(remotingLines(row.lines.size()), ElementsAreArray(row.lines));
     EXPECT_THAT(events(), ElementsAreArray(row.events));
@@ -495,21 +479,21 @@ INSTANTIATE_TEST_SUITE_P(
     Users, PlayerStateWhereabouts,
     testing::Values(
         WhereaboutsCase{"DoesNothing",
-                        User::Nothing,
+                        UserAction::Nothing,
                         1,
                         0,
                         {kPausedIt, kResumedIt},
                         {kControlPause, kControlPlay},
                         kPlaying},
         WhereaboutsCase{"PlaysAndPausesAgain",
-                        User::PlaysAndPausesAgain,
+                        UserAction::PlaysAndPausesAgain,
                         1,
                         0,
                         {kPausedIt, "play: player paused, moved in its item meanwhile, left alone"},
                         {kControlPause, kUserPlay, kUserPause},
                         kPaused},
         WhereaboutsCase{"SeeksWhilePaused",
-                        User::Seeks,
+                        UserAction::Seeks,
                         1,
                         0,
                         {kPausedIt, "play: player paused, moved in its item meanwhile, left alone"},
@@ -517,14 +501,14 @@ INSTANTIATE_TEST_SUITE_P(
                         kPaused},
         WhereaboutsCase{
             "MovesToTheNextItem",
-            User::MovesOn,
+            UserAction::MovesOn,
             1,
             0,
             {kPausedIt, "play: player paused, moved to another item meanwhile, left alone"},
             {kControlPause, "user next paused"},
             kPaused},
         WhereaboutsCase{"ReportsNoItemOrPosition",
-                        User::PlaysAndPausesAgain,
+                        UserAction::PlaysAndPausesAgain,
                         0,
                         0,
                         {kPausedIt, kResumedIt},
@@ -533,7 +517,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The engine pauses 1.5 s after the command: noted then, the
         // position is where the player stays.
         WhereaboutsCase{"PausesLate",
-                        User::Nothing,
+                        UserAction::Nothing,
                         1,
                         1500,
                         {kPausedIt, kResumedIt},

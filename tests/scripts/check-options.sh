@@ -10,6 +10,17 @@ set -uo pipefail
 source_dir=$1 prefix=$2 bin=$3
 failures=0
 
+# expect_answer WHAT GOT STATUS TEXT OUTPUT: the exit status and a text the
+# output holds.
+expect_answer() {
+  if [ "$2" -ne "$3" ] || [[ "$5" != *"$4"* ]]; then
+    echo "FAILED: $1: exit $2 (expected $3), output:"
+    echo "$5" | sed 's/^/    /'
+    echo "    expected to hold: $4"
+    failures=$((failures + 1))
+  fi
+}
+
 # program | arguments | exit status | text that standard error (or, for
 # --help, standard output) holds
 cases=(
@@ -54,13 +65,7 @@ for entry in "${cases[@]}"; do
   # Each well under a second: bounded at 20 s, past which wine-run.sh names it.
   out=$(VEXLO_TEST_BOUND_SECONDS=10 "$source_dir/tools/wine-run.sh" "$prefix" "$bin/$program" \
           "${words[@]}" 2>&1)
-  got=$?
-  if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAILED: $program $arguments: exit $got (expected $status), output:"
-    echo "$out" | sed 's/^/    /'
-    echo "    expected to hold: $text"
-    failures=$((failures + 1))
-  fi
+  expect_answer "$program $arguments" $? "$status" "$text" "$out"
   # A refused command line also shows how to write a good one.
   if [ "$status" -eq 2 ] && [[ "$out" != *usage:* ]]; then
     echo "FAILED: $program $arguments: no usage after the fault"
@@ -88,13 +93,7 @@ for entry in "${scripts[@]}"; do
   read -r -a words <<<"$arguments"
   untouched=$(mktemp -u)
   out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash "$source_dir/tools/$script" "${words[@]}" 2>&1)
-  got=$?
-  if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAILED: $script $arguments: exit $got (expected $status), output:"
-    echo "$out" | sed 's/^/    /'
-    echo "    expected to hold: $text"
-    failures=$((failures + 1))
-  fi
+  expect_answer "$script $arguments" $? "$status" "$text" "$out"
   if [ -e "$untouched" ]; then
     echo "FAILED: $script $arguments built or started something before answering"
     rm -rf "$untouched"

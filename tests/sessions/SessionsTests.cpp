@@ -22,6 +22,7 @@
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 using vexlo::harness::StandinPlayer;
+using vexlo::harness::UserAction;
 
 namespace {
 
@@ -221,15 +222,12 @@ INSTANTIATE_TEST_SUITE_P(
 // it. A session that publishes no timeline is judged by its state and item;
 // one that publishes its timeline late is judged by where playing on until
 // the pause would have taken it.
-enum class User { Nothing, PlaysAndPausesAgain, Seeks, MovesOn };
-
-const DWORD kListeningMs = 1500;     // past the tolerance of a position
 const DWORD kLatePublishedMs = 2000; // past a late timeline's 1.5 s
 
 struct WhereaboutsRow {
     const char* name;
     const char* timeline; // the session's --timeline
-    User user;
+    UserAction user;
     std::vector<std::string> lines;
     std::vector<std::string> events;
     LRESULT after;
@@ -247,26 +245,12 @@ TEST_P(SessionsWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
     StandinPlayer music("playing", "MusicApp.exe", "normal",
                         std::string("--timeline ") + row.timeline);
     if (std::string(row.timeline) == "late")
-        Sleep(kListeningMs); // the published position lags the played one by then
+        Sleep(StandinPlayer::kListeningMs); // the published position lags the played one by then
     s_manager->pauseMedia(0);
     expectEveryObjectReleased();
-    switch (row.user) {
-    case User::Nothing:
-        if (std::string(row.timeline) == "late")
-            Sleep(kLatePublishedMs); // the pause's position is published by the resume
-        break;
-    case User::PlaysAndPausesAgain:
-        music.operate(vexlo::standins::kUserPlay);
-        Sleep(kListeningMs);
-        music.operate(vexlo::standins::kUserPause);
-        break;
-    case User::Seeks:
-        music.operate(vexlo::standins::kUserSeek);
-        break;
-    case User::MovesOn:
-        music.operate(vexlo::standins::kUserNext);
-        break;
-    }
+    music.act(row.user);
+    if (row.user == UserAction::Nothing && std::string(row.timeline) == "late")
+        Sleep(kLatePublishedMs); // the pause's position is published by the resume
     s_manager->playMedia(0);
     expectEveryObjectReleased();
     Sleep(kQuietMs);
@@ -289,26 +273,26 @@ INSTANTIATE_TEST_SUITE_P(
     Users, SessionsWhereabouts,
     testing::Values(WhereaboutsRow{"DoesNothing",
                                    "live",
-                                   User::Nothing,
+                                   UserAction::Nothing,
                                    {kPausedLine, kResumedLine},
                                    {kPause, kPlay},
                                    kPlaying},
                     WhereaboutsRow{"PlaysAndPausesAgain",
                                    "live",
-                                   User::PlaysAndPausesAgain,
+                                   UserAction::PlaysAndPausesAgain,
                                    {kPausedLine, kMovedIn},
                                    {kPause, "user play playing", "user pause paused"},
                                    kPaused},
                     WhereaboutsRow{"SeeksWhilePaused",
                                    "live",
-                                   User::Seeks,
+                                   UserAction::Seeks,
                                    {kPausedLine, kMovedIn},
                                    {kPause, "user seek paused"},
                                    kPaused},
                     WhereaboutsRow{
                         "MovesToTheNextItem",
                         "live",
-                        User::MovesOn,
+                        UserAction::MovesOn,
                         {kPausedLine,
                          "Media session MusicApp.exe moved to another item during the call: not "
                          "resumed"},
@@ -316,13 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
                         kPaused},
                     WhereaboutsRow{"PublishesNoTimeline",
                                    "none",
-                                   User::PlaysAndPausesAgain,
+                                   UserAction::PlaysAndPausesAgain,
                                    {kPausedLine, kResumedLine},
                                    {kPause, "user play playing", "user pause paused", kPlay},
                                    kPlaying},
                     WhereaboutsRow{"PublishesItsTimelineLate",
                                    "late",
-                                   User::Nothing,
+                                   UserAction::Nothing,
                                    {kPausedLine, kResumedLine},
                                    {kPause, kPlay},
                                    kPlaying}),
