@@ -1,6 +1,7 @@
 #include "RemotePlayer.h"
 
 #include "ComPtr.h"
+#include "MessagePump.h"
 
 namespace vexlo::remoting {
 
@@ -116,9 +117,9 @@ bool RemotePlayer::awaitPaused(DWORD timeoutMs) {
             return false;
         if (state == wmppsPaused)
             return true;
-        if (GetTickCount() - start >= timeoutMs)
+        // The control lives on this thread: its messages go on meanwhile.
+        if (GetTickCount() - start >= timeoutMs || !vexlo::win::dispatchMessagesFor(kStatePollMs))
             return false;
-        Sleep(kStatePollMs);
     }
 }
 

@@ -49,7 +49,8 @@ public:
     HRESULT play() const;
 
     // After a pause: whether the player reports Paused within `timeoutMs`.
-    // A player's engine may pause a moment after the command returns.
+    // A player's engine may pause a moment after the command returns; the
+    // thread's messages are dispatched meanwhile, and a WM_QUIT ends the wait.
     bool awaitPaused(DWORD timeoutMs);
     // The item and position the player reports now; what it cannot report
     // is left out.

@@ -46,6 +46,11 @@ public:
     LRESULT operate(vexlo::standins::Operation operation) {
         return operateStandinWindow(m_window, operation);
     }
+    // What the player publishes of itself now (a StandinProtocol.h
+    // property of its window), or 0.
+    LRESULT published(const wchar_t* name) const {
+        return vexlo::standins::publishedBy(m_window, name);
+    }
     // Acts as the player's user; returns once the action is done.
     void act(UserAction action);
 

@@ -119,6 +119,8 @@ fi
 # started, which outlives it, holds none of its output.
 prefix=$work/prefix
 bash "$sdk/tools/wine-prefix.sh" start "$prefix"
+# However this part ends, nothing it started is left running.
+trap 'bash "$sdk/tools/wine-prefix.sh" stop "$prefix" >/dev/null 2>&1 || true' EXIT
 "$sdk/tools/wine-run.sh" "$prefix" "$sdk/standins/standin_player.exe" --record "$work/piped-player.txt" \
   >/dev/null 2>&1 &
 for _ in $(seq 300); do grep -q '^ready' "$work/piped-player.txt" 2>/dev/null && break; sleep 0.1; done

@@ -17,6 +17,7 @@
 #include "ManagerSuite.h"
 #include "ProviderRecord.h"
 #include "StandinPlayer.h"
+#include "Wait.h"
 #include "LogLines.h"
 
 using testing::ElementsAreArray;
@@ -222,7 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
 // it. A session that publishes no timeline is judged by its state and item;
 // one that publishes its timeline late is judged by where playing on until
 // the pause would have taken it.
-const DWORD kLatePublishedMs = 2000; // past a late timeline's 1.5 s
 
 struct WhereaboutsRow {
     const char* name;
@@ -246,11 +246,17 @@ TEST_P(SessionsWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
                         std::string("--timeline ") + row.timeline);
     if (std::string(row.timeline) == "late")
         Sleep(StandinPlayer::kListeningMs); // the published position lags the played one by then
+    const LRESULT publishedBefore = music.published(vexlo::standins::kPublishedTick);
     s_manager->pauseMedia(0);
     expectEveryObjectReleased();
     music.act(row.user);
-    if (row.user == UserAction::Nothing && std::string(row.timeline) == "late")
-        Sleep(kLatePublishedMs); // the pause's position is published by the resume
+    if (row.user == UserAction::Nothing && std::string(row.timeline) == "late") {
+        // The pause's position is published, late, by the resume.
+        EXPECT_TRUE(vexlo::harness::waitUntil(
+            [&] { return music.published(vexlo::standins::kPublishedTick) != publishedBefore; },
+            10000))
+            << "the late timeline was never published";
+    }
     s_manager->playMedia(0);
     expectEveryObjectReleased();
     Sleep(kQuietMs);

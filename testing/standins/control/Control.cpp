@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "Media.h"
+#include "MessagePump.h"
 #include "StandinWindow.h"
 
 namespace vexlo::standins::control {
@@ -122,23 +123,10 @@ void Control::note(const std::string& call) {
 void Control::slow() const {
     if (!m_settings.slowMs)
         return;
-    if (!m_settings.slowPumps) {
+    if (m_settings.slowPumps)
+        vexlo::win::dispatchMessagesFor(m_settings.slowMs); // a WM_QUIT is the caller's to see
+    else
         Sleep(m_settings.slowMs);
-        return;
-    }
-    const DWORD start = GetTickCount();
-    for (DWORD waited = 0; waited < m_settings.slowMs; waited = GetTickCount() - start) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, m_settings.slowMs - waited, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) { // the caller's to see
-                PostQuitMessage(int(message.wParam));
-                return;
-            }
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-    }
 }
 
 // The site asks for remote mode here, through the service the control asks it for.
