@@ -1,4 +1,4 @@
-#include "ProcessLoops.h"
+#include "benchmarks/ProcessLoops.h"
 
 #include <windows.h>
 
@@ -8,8 +8,8 @@
 #include <cwchar>
 #include <vector>
 
-#include "RemotingProtocol.h"
-#include "UniqueHandle.h"
+#include "protocol/RemotingProtocol.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 const wchar_t* const kName = vexlo::protocol::kExecutableNameW;

@@ -18,17 +18,17 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "ProcessLoops.h"
-#include "ProcessInformation.h"
-#include "Processes.h"
-#include "ProgramFolder.h"
-#include "RemotingProtocol.h"
-#include "Stopwatch.h"
-#include "TestWindow.h"
-#include "UniqueHandle.h"
-#include "WMPImplTestAccess.h"
-#include "ProgramFrame.h"
-#include "Usage.h"
+#include "benchmarks/ProcessLoops.h"
+#include "win/ProcessInformation.h"
+#include "harness/Processes.h"
+#include "harness/ProgramFolder.h"
+#include "protocol/RemotingProtocol.h"
+#include "benchmarks/Stopwatch.h"
+#include "harness/TestWindow.h"
+#include "win/UniqueHandle.h"
+#include "access/WMPImplTestAccess.h"
+#include "common/ProgramFrame.h"
+#include "benchmarks/Usage.h"
 
 using MediaPlayerAdapter::WMPImpl;
 using MediaPlayerAdapter::WMPImplTestAccess;

@@ -12,17 +12,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "Processes.h"
-#include "ProgramFolder.h"
-#include "RemotingProtocol.h"
-#include "StandinPlayer.h"
-#include "Stopwatch.h"
-#include "UniqueHandle.h"
-#include "Wait.h"
-#include "TextConversion.h"
-#include "ProgramFrame.h"
-#include "StandinProtocol.h"
-#include "Usage.h"
+#include "harness/Processes.h"
+#include "harness/ProgramFolder.h"
+#include "protocol/RemotingProtocol.h"
+#include "harness/StandinPlayer.h"
+#include "benchmarks/Stopwatch.h"
+#include "win/UniqueHandle.h"
+#include "harness/Wait.h"
+#include "win/TextConversion.h"
+#include "common/ProgramFrame.h"
+#include "standins/common/StandinProtocol.h"
+#include "benchmarks/Usage.h"
 
 namespace {
 

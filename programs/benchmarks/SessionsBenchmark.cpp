@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "AsyncWait.h"
+#include "adapters/sessions/AsyncWait.h"
 #include "CLogManager.h"
-#include "ComPtr.h"
-#include "Combase.h"
-#include "SessionsImpl.h"
-#include "StandinPlayer.h"
-#include "Stopwatch.h"
-#include "WinRtAbi.h"
-#include "ProgramFrame.h"
-#include "Usage.h"
+#include "win/ComPtr.h"
+#include "adapters/sessions/Combase.h"
+#include "adapters/sessions/SessionsImpl.h"
+#include "harness/StandinPlayer.h"
+#include "benchmarks/Stopwatch.h"
+#include "adapters/sessions/WinRtAbi.h"
+#include "common/ProgramFrame.h"
+#include "benchmarks/Usage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ProgramFrame.h"
+#include "common/ProgramFrame.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "CommandLine.h"
+#include "common/CommandLine.h"
 
 namespace vexlo::programs {
 

@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "DemoOptions.h"
-#include "ProgramFrame.h"
-#include "RemotingProtocol.h"
-#include "StandinPlayer.h"
-#include "Timeline.h"
-#include "UniqueHandle.h"
-#include "Usage.h"
-#include "Verdict.h"
-#include "Watcher.h"
+#include "demo/DemoOptions.h"
+#include "common/ProgramFrame.h"
+#include "protocol/RemotingProtocol.h"
+#include "harness/StandinPlayer.h"
+#include "demo/Timeline.h"
+#include "win/UniqueHandle.h"
+#include "demo/Usage.h"
+#include "demo/Verdict.h"
+#include "demo/Watcher.h"
 
 using vexlo::harness::StandinPlayer;
 

@@ -1,6 +1,6 @@
-#include "DemoOptions.h"
+#include "demo/DemoOptions.h"
 
-#include "CommandLine.h"
+#include "common/CommandLine.h"
 
 namespace vexlo::demo {
 

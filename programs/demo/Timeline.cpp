@@ -1,4 +1,4 @@
-#include "Timeline.h"
+#include "demo/Timeline.h"
 
 #include <cstdio>
 

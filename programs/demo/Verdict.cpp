@@ -1,8 +1,8 @@
-#include "Verdict.h"
+#include "demo/Verdict.h"
 
 #include <cstdio>
 
-#include "StandinProtocol.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::demo {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DemoOptions.h"
+#include "demo/DemoOptions.h"
 
 namespace vexlo::demo {
 

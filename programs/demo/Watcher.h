@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "DebugOutput.h"
-#include "StandinPlayer.h"
-#include "Timeline.h"
-#include "Wait.h"
+#include "harness/DebugOutput.h"
+#include "harness/StandinPlayer.h"
+#include "demo/Timeline.h"
+#include "harness/Wait.h"
 
 namespace vexlo::demo {
 

@@ -26,15 +26,15 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "ProcessCounters.h"
-#include "Processes.h"
-#include "RemotingProtocol.h"
-#include "StandinPlayer.h"
-#include "Wait.h"
-#include "TextConversion.h"
-#include "ProgramFrame.h"
-#include "LogTexts.h"
-#include "Usage.h"
+#include "harness/ProcessCounters.h"
+#include "harness/Processes.h"
+#include "protocol/RemotingProtocol.h"
+#include "harness/StandinPlayer.h"
+#include "harness/Wait.h"
+#include "win/TextConversion.h"
+#include "common/ProgramFrame.h"
+#include "harness/LogTexts.h"
+#include "soak/Usage.h"
 
 using vexlo::harness::StandinPlayer;
 

@@ -5,8 +5,8 @@
 
 #include <mutex>
 
-#include "IMediaPlayerFunctions.h"
-#include "registerMediaPlayers.h"
+#include "interfaces/IMediaPlayerFunctions.h"
+#include "manager/registerMediaPlayers.h"
 
 namespace VexloMediaPlayerManager {
 

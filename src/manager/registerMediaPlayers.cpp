@@ -1,7 +1,7 @@
-#include "registerMediaPlayers.h"
+#include "manager/registerMediaPlayers.h"
 
-#include "SessionsImpl.h"
-#include "WMPImpl.h"
+#include "adapters/sessions/SessionsImpl.h"
+#include "adapters/wmp/WMPImpl.h"
 
 namespace VexloMediaPlayerManager {
 

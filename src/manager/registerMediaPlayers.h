@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "CLogManager.h"
-#include "IMediaPlayerFunctions.h"
+#include "interfaces/IMediaPlayerFunctions.h"
 
 namespace VexloMediaPlayerManager {
 

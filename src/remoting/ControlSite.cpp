@@ -1,4 +1,4 @@
-#include "ControlSite.h"
+#include "remoting/ControlSite.h"
 
 namespace vexlo::remoting {
 

@@ -10,7 +10,7 @@
 #include <servprov.h>
 #include <wmp.h>
 
-#include "ComObject.h"
+#include "win/ComObject.h"
 
 namespace vexlo::remoting {
 

@@ -1,10 +1,10 @@
-#include "DecisionLog.h"
+#include "remoting/DecisionLog.h"
 
 #include <windows.h>
 
 #include <cstdio>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::remoting {
 

@@ -1,9 +1,9 @@
-#include "Diagnostics.h"
+#include "remoting/Diagnostics.h"
 
 #include <windows.h>
 
-#include "RemotingProtocol.h"
-#include "TextConversion.h"
+#include "protocol/RemotingProtocol.h"
+#include "win/TextConversion.h"
 
 namespace vexlo::remoting {
 

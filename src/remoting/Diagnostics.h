@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "DecisionLog.h"
+#include "remoting/DecisionLog.h"
 
 namespace vexlo::remoting {
 

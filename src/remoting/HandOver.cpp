@@ -1,11 +1,11 @@
-#include "HandOver.h"
+#include "remoting/HandOver.h"
 
 #include <cwchar>
 #include <string>
 
-#include "ProcessInformation.h"
-#include "ProcessWindow.h"
-#include "RemotingProtocol.h"
+#include "win/ProcessInformation.h"
+#include "win/ProcessWindow.h"
+#include "protocol/RemotingProtocol.h"
 
 namespace vexlo::remoting {
 

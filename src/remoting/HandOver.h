@@ -20,7 +20,7 @@
 
 #include <vector>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::remoting {
 

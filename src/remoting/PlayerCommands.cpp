@@ -1,6 +1,6 @@
-#include "PlayerCommands.h"
+#include "remoting/PlayerCommands.h"
 
-#include "RemotingProtocol.h"
+#include "protocol/RemotingProtocol.h"
 
 namespace vexlo::remoting {
 

@@ -1,10 +1,10 @@
-#include "PlayerRequests.h"
+#include "remoting/PlayerRequests.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "PlayerCommands.h"
-#include "RemotePlayer.h"
+#include "remoting/PlayerCommands.h"
+#include "remoting/RemotePlayer.h"
 
 namespace vexlo::remoting {
 

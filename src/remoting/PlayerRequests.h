@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "Whereabouts.h"
+#include "remoting/Whereabouts.h"
 
 namespace vexlo::remoting {
 

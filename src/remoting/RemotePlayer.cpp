@@ -1,7 +1,7 @@
-#include "RemotePlayer.h"
+#include "remoting/RemotePlayer.h"
 
-#include "ComPtr.h"
-#include "MessagePump.h"
+#include "win/ComPtr.h"
+#include "win/MessagePump.h"
 
 namespace vexlo::remoting {
 

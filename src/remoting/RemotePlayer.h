@@ -10,9 +10,9 @@
 #include <ole2.h>
 #include <wmp.h>
 
-#include "ComPtr.h"
-#include "ControlSite.h"
-#include "Whereabouts.h"
+#include "win/ComPtr.h"
+#include "remoting/ControlSite.h"
+#include "remoting/Whereabouts.h"
 
 namespace vexlo::remoting {
 

@@ -1,4 +1,4 @@
-#include "Whereabouts.h"
+#include "remoting/Whereabouts.h"
 
 #include <cmath>
 

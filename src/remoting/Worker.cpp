@@ -1,4 +1,4 @@
-#include "Worker.h"
+#include "remoting/Worker.h"
 
 #include <windows.h>
 
@@ -7,9 +7,9 @@
 #include <mutex>
 #include <thread>
 
-#include "ComPtr.h"
-#include "PlayerRequests.h"
-#include "UniqueHandle.h"
+#include "win/ComPtr.h"
+#include "remoting/PlayerRequests.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::remoting {
 

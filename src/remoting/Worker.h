@@ -14,8 +14,8 @@
 
 #include <memory>
 
-#include "Diagnostics.h"
-#include "PlayerCommands.h"
+#include "remoting/Diagnostics.h"
+#include "remoting/PlayerCommands.h"
 
 namespace vexlo::remoting {
 

@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "ControlSite.h"
-#include "Diagnostics.h"
-#include "HandOver.h"
-#include "RemotingProtocol.h"
-#include "Worker.h"
+#include "remoting/ControlSite.h"
+#include "remoting/Diagnostics.h"
+#include "remoting/HandOver.h"
+#include "protocol/RemotingProtocol.h"
+#include "remoting/Worker.h"
 
 namespace {
 

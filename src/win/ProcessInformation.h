@@ -9,7 +9,7 @@
 
 #include <utility>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::win {
 

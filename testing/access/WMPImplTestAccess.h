@@ -2,7 +2,7 @@
 
 // The adapter's private operations and state, for its tests.
 
-#include "WMPImpl.h"
+#include "adapters/wmp/WMPImpl.h"
 
 namespace MediaPlayerAdapter {
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::harness {
 

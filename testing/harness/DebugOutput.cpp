@@ -1,4 +1,4 @@
-#include "DebugOutput.h"
+#include "harness/DebugOutput.h"
 
 #include <cstring>
 #include <stdexcept>

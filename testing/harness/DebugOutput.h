@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::harness {
 

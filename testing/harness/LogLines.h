@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "SourceLines.h"
+#include "harness/SourceLines.h"
 
 namespace vexlo::harness {
 

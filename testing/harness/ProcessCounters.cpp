@@ -1,4 +1,4 @@
-#include "ProcessCounters.h"
+#include "harness/ProcessCounters.h"
 
 #include <iterator>
 

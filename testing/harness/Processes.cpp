@@ -1,10 +1,10 @@
-#include "Processes.h"
+#include "harness/Processes.h"
 
 #include <psapi.h>
 
-#include "ProcessInformation.h"
-#include "Wait.h"
-#include "WireLiterals.h"
+#include "win/ProcessInformation.h"
+#include "harness/Wait.h"
+#include "harness/WireLiterals.h"
 
 using vexlo::win::ProcessInformation;
 using vexlo::win::UniqueHandle;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::harness {
 

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "harness/ProgramFolder.h"
 
 #include <windows.h>
 

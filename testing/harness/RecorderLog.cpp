@@ -1,13 +1,13 @@
-#include "RecorderLog.h"
+#include "harness/RecorderLog.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <fstream>
 
-#include "Wait.h"
-#include "TextConversion.h"
-#include "StandinProtocol.h"
+#include "harness/Wait.h"
+#include "win/TextConversion.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::harness {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TemporaryFile.h"
+#include "harness/TemporaryFile.h"
 
 namespace vexlo::harness {
 

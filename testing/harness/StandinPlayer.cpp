@@ -1,14 +1,14 @@
-#include "StandinPlayer.h"
+#include "harness/StandinPlayer.h"
 
 #include <cwchar>
 #include <fstream>
 #include <stdexcept>
 
-#include "ProcessInformation.h"
-#include "ProcessWindow.h"
-#include "ProgramFolder.h"
-#include "RemotingProtocol.h"
-#include "TextConversion.h"
+#include "win/ProcessInformation.h"
+#include "win/ProcessWindow.h"
+#include "harness/ProgramFolder.h"
+#include "protocol/RemotingProtocol.h"
+#include "win/TextConversion.h"
 
 namespace vexlo::harness {
 

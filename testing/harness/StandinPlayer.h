@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "StandinProtocol.h"
-#include "StandinWindow.h"
-#include "TemporaryFile.h"
+#include "harness/ChildProcess.h"
+#include "standins/common/StandinProtocol.h"
+#include "standins/common/StandinWindow.h"
+#include "harness/TemporaryFile.h"
 
 namespace vexlo::harness {
 

@@ -1,4 +1,4 @@
-#include "TemporaryFile.h"
+#include "harness/TemporaryFile.h"
 
 #include <windows.h>
 

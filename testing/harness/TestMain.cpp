@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Watchdog.h"
+#include "harness/Watchdog.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

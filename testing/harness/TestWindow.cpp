@@ -1,9 +1,9 @@
-#include "TestWindow.h"
+#include "harness/TestWindow.h"
 
 #include <chrono>
 
-#include "MessageWindow.h"
-#include "Waiting.h"
+#include "standins/common/MessageWindow.h"
+#include "harness/Waiting.h"
 
 namespace vexlo::harness {
 

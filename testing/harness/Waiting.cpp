@@ -1,4 +1,4 @@
-#include "Waiting.h"
+#include "harness/Waiting.h"
 
 #include <map>
 #include <mutex>

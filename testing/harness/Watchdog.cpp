@@ -1,4 +1,4 @@
-#include "Watchdog.h"
+#include "harness/Watchdog.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "Waiting.h"
+#include "harness/Waiting.h"
 
 namespace vexlo::harness {
 

@@ -6,7 +6,7 @@
 
 #include <thread>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::harness {
 

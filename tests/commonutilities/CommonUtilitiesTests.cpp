@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
+#include "harness/ChildProcess.h"
 #include "CommonUtilities.h"
-#include "ProcessInformation.h"
-#include "ProgramFolder.h"
-#include "TemporaryFile.h"
-#include "TextConversion.h"
+#include "win/ProcessInformation.h"
+#include "harness/ProgramFolder.h"
+#include "harness/TemporaryFile.h"
+#include "win/TextConversion.h"
 
 using namespace vexlo::harness;
 

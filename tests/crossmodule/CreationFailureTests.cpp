@@ -8,7 +8,7 @@
 #include <new>
 
 #include "CMediaPlayerManager.h"
-#include "LogTexts.h"
+#include "harness/LogTexts.h"
 
 using VexloLogManager::CLogManager;
 using VexloMediaPlayerManager::CMediaPlayerManager;

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "registerMediaPlayers.h"
+#include "manager/registerMediaPlayers.h"
 
 namespace VexloMediaPlayerManager {
 

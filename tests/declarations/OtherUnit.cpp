@@ -1,4 +1,4 @@
-#include "OtherUnit.h"
+#include "declarations/OtherUnit.h"
 
 #include "SdkConstants.h"
 

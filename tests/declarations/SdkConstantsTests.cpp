@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "OtherUnit.h"
+#include "declarations/OtherUnit.h"
 #include "SdkConstants.h"
 
 using namespace VexloSdk;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "LogLines.h"
-#include "LogTexts.h"
+#include "harness/LogLines.h"
+#include "harness/LogTexts.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "ExportedManager.h"
-#include "ProcessCounters.h"
-#include "UniqueHandle.h"
-#include "LogTexts.h"
+#include "harness/ExportedManager.h"
+#include "harness/ProcessCounters.h"
+#include "win/UniqueHandle.h"
+#include "harness/LogTexts.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "Waiting.h"
+#include "harness/Waiting.h"
 
 using testing::ElementsAre;
 using testing::FieldsAre;

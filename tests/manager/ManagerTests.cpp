@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "CMediaPlayerManager.h"
-#include "ScriptedPlayers.h"
-#include "LogLines.h"
-#include "Waiting.h"
-#include "LogTexts.h"
+#include "manager/ScriptedPlayers.h"
+#include "harness/LogLines.h"
+#include "harness/Waiting.h"
+#include "harness/LogTexts.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

@@ -1,11 +1,11 @@
-#include "ScriptedPlayers.h"
+#include "manager/ScriptedPlayers.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 
-#include "registerMediaPlayers.h"
+#include "manager/registerMediaPlayers.h"
 
 namespace {
 std::mutex s_journalLock;

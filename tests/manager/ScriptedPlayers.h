@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "IMediaPlayerFunctions.h"
+#include "interfaces/IMediaPlayerFunctions.h"
 
 class ScriptedPlayer : public MediaPlayerInterface::IMediaPlayerFunctions {
 public:

@@ -16,16 +16,16 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "ManagerSuite.h"
-#include "DebugOutput.h"
-#include "Processes.h"
-#include "StandinPlayer.h"
-#include "TemporaryFile.h"
-#include "TestWindow.h"
-#include "Wait.h"
-#include "WireLiterals.h"
-#include "StandinProtocol.h"
-#include "LogTexts.h"
+#include "harness/ManagerSuite.h"
+#include "harness/DebugOutput.h"
+#include "harness/Processes.h"
+#include "harness/StandinPlayer.h"
+#include "harness/TemporaryFile.h"
+#include "harness/TestWindow.h"
+#include "harness/Wait.h"
+#include "harness/WireLiterals.h"
+#include "standins/common/StandinProtocol.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::harness;
 using testing::ElementsAreArray;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "RemotingProtocol.h"
-#include "WireLiterals.h"
+#include "protocol/RemotingProtocol.h"
+#include "harness/WireLiterals.h"
 
 namespace {
 

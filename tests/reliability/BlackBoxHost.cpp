@@ -1,4 +1,4 @@
-#include "BlackBoxHost.h"
+#include "reliability/BlackBoxHost.h"
 
 namespace vexlo::blackbox {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "Processes.h"
-#include "RecorderLog.h"
-#include "TestWindow.h"
-#include "WireLiterals.h"
-#include "StandinProtocol.h"
-#include "LogTexts.h"
+#include "harness/Processes.h"
+#include "harness/RecorderLog.h"
+#include "harness/TestWindow.h"
+#include "harness/WireLiterals.h"
+#include "standins/common/StandinProtocol.h"
+#include "harness/LogTexts.h"
 
 namespace vexlo::blackbox {
 

@@ -1,8 +1,8 @@
 // Faults of the remoting program and of the player during calls: the library
 // survives each and leaves the player as its paused-by-us rule says.
 
-#include "BlackBoxHost.h"
-#include "StandinProtocol.h"
+#include "reliability/BlackBoxHost.h"
+#include "standins/common/StandinProtocol.h"
 
 using namespace vexlo::blackbox;
 using namespace vexlo::harness;

@@ -3,9 +3,9 @@
 
 #include <climits>
 
-#include "BlackBoxHost.h"
-#include "ProgramFolder.h"
-#include "LogTexts.h"
+#include "reliability/BlackBoxHost.h"
+#include "harness/ProgramFolder.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::blackbox;
 using namespace vexlo::harness;

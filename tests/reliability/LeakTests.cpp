@@ -3,8 +3,8 @@
 // handle is shown in tests/host/UnloadTests.cpp, in a process without the
 // player window's thread, whose start makes handles of its own.)
 
-#include "BlackBoxHost.h"
-#include "ProcessCounters.h"
+#include "reliability/BlackBoxHost.h"
+#include "harness/ProcessCounters.h"
 
 using namespace vexlo::blackbox;
 using namespace vexlo::harness;

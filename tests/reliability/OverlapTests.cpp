@@ -4,8 +4,8 @@
 #include <random>
 #include <thread>
 
-#include "BlackBoxHost.h"
-#include "Waiting.h"
+#include "reliability/BlackBoxHost.h"
+#include "harness/Waiting.h"
 
 using namespace vexlo::blackbox;
 using namespace vexlo::harness;

@@ -5,9 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "HostIdentity.h"
-#include "SessionsImpl.h"
-#include "StandinPlayer.h"
+#include "adapters/sessions/HostIdentity.h"
+#include "adapters/sessions/SessionsImpl.h"
+#include "harness/StandinPlayer.h"
 
 namespace vexlo::sessions {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "WinRtAbi.h"
+#include "adapters/sessions/WinRtAbi.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "TemporaryFile.h"
-#include "Wait.h"
-#include "StandinProtocol.h"
+#include "harness/TemporaryFile.h"
+#include "harness/Wait.h"
+#include "standins/common/StandinProtocol.h"
 
 class ProviderRecord {
 public:

@@ -18,17 +18,17 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "ManagerSuite.h"
-#include "ProcessCounters.h"
-#include "Processes.h"
-#include "ProviderRecord.h"
-#include "StandinPlayer.h"
-#include "Wait.h"
-#include "WireLiterals.h"
-#include "Waiting.h"
-#include "Apartment.h"
-#include "LogLines.h"
-#include "LogTexts.h"
+#include "harness/ManagerSuite.h"
+#include "harness/ProcessCounters.h"
+#include "harness/Processes.h"
+#include "sessions/ProviderRecord.h"
+#include "harness/StandinPlayer.h"
+#include "harness/Wait.h"
+#include "harness/WireLiterals.h"
+#include "harness/Waiting.h"
+#include "standins/common/Apartment.h"
+#include "harness/LogLines.h"
+#include "harness/LogTexts.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "ManagerSuite.h"
-#include "ProviderRecord.h"
-#include "StandinPlayer.h"
-#include "Wait.h"
-#include "LogLines.h"
+#include "harness/ManagerSuite.h"
+#include "sessions/ProviderRecord.h"
+#include "harness/StandinPlayer.h"
+#include "harness/Wait.h"
+#include "harness/LogLines.h"
 
 using testing::ElementsAreArray;
 using testing::IsEmpty;

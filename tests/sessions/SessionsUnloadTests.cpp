@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ExportedManager.h"
-#include "ProviderRecord.h"
-#include "StandinPlayer.h"
-#include "UniqueHandle.h"
+#include "harness/ExportedManager.h"
+#include "sessions/ProviderRecord.h"
+#include "harness/StandinPlayer.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 

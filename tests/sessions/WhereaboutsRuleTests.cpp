@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "SessionWhereabouts.h"
+#include "adapters/sessions/SessionWhereabouts.h"
 
 namespace {
 

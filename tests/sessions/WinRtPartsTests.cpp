@@ -10,11 +10,11 @@
 
 #include <thread>
 
-#include "AsyncWait.h"
-#include "Combase.h"
-#include "WinRtAbi.h"
-#include "Waiting.h"
-#include "Apartment.h"
+#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/Combase.h"
+#include "adapters/sessions/WinRtAbi.h"
+#include "harness/Waiting.h"
+#include "standins/common/Apartment.h"
 
 namespace {
 

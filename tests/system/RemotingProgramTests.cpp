@@ -10,15 +10,15 @@
 #include <thread>
 
 #include "CMediaPlayerManager.h"
-#include "MessageWindow.h"
-#include "Processes.h"
-#include "ProgramFolder.h"
-#include "StandinPlayer.h"
-#include "UniqueHandle.h"
-#include "Wait.h"
-#include "WireLiterals.h"
-#include "Waiting.h"
-#include "LogTexts.h"
+#include "standins/common/MessageWindow.h"
+#include "harness/Processes.h"
+#include "harness/ProgramFolder.h"
+#include "harness/StandinPlayer.h"
+#include "win/UniqueHandle.h"
+#include "harness/Wait.h"
+#include "harness/WireLiterals.h"
+#include "harness/Waiting.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::harness;
 using testing::ElementsAre;

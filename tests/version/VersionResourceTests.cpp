@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFolder.h"
-#include "WireLiterals.h"
+#include "harness/ProgramFolder.h"
+#include "harness/WireLiterals.h"
 
 namespace {
 

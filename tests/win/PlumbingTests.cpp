@@ -6,8 +6,8 @@
 
 #include <utility>
 
-#include "ProcessInformation.h"
-#include "UniqueHandle.h"
+#include "win/ProcessInformation.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "FakeExecutablePath.h"
-#include "Processes.h"
-#include "ProgramFolder.h"
-#include "RecorderLog.h"
-#include "Wait.h"
-#include "WMPImplTestAccess.h"
-#include "WireLiterals.h"
-#include "StandinProtocol.h"
+#include "wmp/FakeExecutablePath.h"
+#include "harness/Processes.h"
+#include "harness/ProgramFolder.h"
+#include "harness/RecorderLog.h"
+#include "harness/Wait.h"
+#include "access/WMPImplTestAccess.h"
+#include "harness/WireLiterals.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::adaptertest {
 

@@ -1,9 +1,9 @@
 // The adapter's open test, its one instance and its destruction.
 
-#include "AdapterFixture.h"
-#include "LogLines.h"
-#include "TestWindow.h"
-#include "LogTexts.h"
+#include "wmp/AdapterFixture.h"
+#include "harness/LogLines.h"
+#include "harness/TestWindow.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;

@@ -4,10 +4,10 @@
 #include <climits>
 #include <regex>
 
-#include "AdapterFixture.h"
-#include "TestWindow.h"
-#include "StandinProtocol.h"
-#include "LogTexts.h"
+#include "wmp/AdapterFixture.h"
+#include "harness/TestWindow.h"
+#include "standins/common/StandinProtocol.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;

@@ -1,7 +1,7 @@
-#include "FakeExecutablePath.h"
+#include "wmp/FakeExecutablePath.h"
 
 #include "CommonUtilities.h"
-#include "ProgramFolder.h"
+#include "harness/ProgramFolder.h"
 
 namespace vexlo::adaptertest {
 

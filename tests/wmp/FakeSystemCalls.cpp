@@ -1,10 +1,10 @@
-#include "FakeSystemCalls.h"
+#include "wmp/FakeSystemCalls.h"
 
 #include <psapi.h>
 
 #include <algorithm>
 
-#include "SystemCalls.h"
+#include "adapters/wmp/SystemCalls.h"
 
 namespace vexlo::seams {
 

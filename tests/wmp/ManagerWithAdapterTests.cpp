@@ -1,9 +1,9 @@
 // The manager with the real adapter: a player closed during a call. The
 // manager is one per process, so this suite runs in a process of its own.
 
-#include "AdapterFixture.h"
+#include "wmp/AdapterFixture.h"
 #include "CMediaPlayerManager.h"
-#include "TestWindow.h"
+#include "harness/TestWindow.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;

@@ -2,11 +2,11 @@
 // seen in what the remoting program receives, what the adapter logs, how long
 // the request takes and the state it leaves.
 
-#include "AdapterFixture.h"
-#include "TestWindow.h"
-#include "Waiting.h"
-#include "StandinProtocol.h"
-#include "LogTexts.h"
+#include "wmp/AdapterFixture.h"
+#include "harness/TestWindow.h"
+#include "harness/Waiting.h"
+#include "standins/common/StandinProtocol.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;

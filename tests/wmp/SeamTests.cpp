@@ -2,10 +2,10 @@
 // list has room for, a window that closes between its look-up and the post,
 // the exact calls each request makes, and every parameter of the start.
 
-#include "AdapterFixture.h"
-#include "FakeSystemCalls.h"
-#include "TestWindow.h"
-#include "LogTexts.h"
+#include "wmp/AdapterFixture.h"
+#include "wmp/FakeSystemCalls.h"
+#include "harness/TestWindow.h"
+#include "harness/LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;

@@ -1,4 +1,4 @@
-#include "AsyncWait.h"
+#include "adapters/sessions/AsyncWait.h"
 
 #include <cstdio>
 

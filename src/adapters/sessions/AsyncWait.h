@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ComPtr.h"
+#include "win/ComPtr.h"
 
 namespace vexlo::sessions {
 

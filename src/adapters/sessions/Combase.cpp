@@ -1,4 +1,4 @@
-#include "Combase.h"
+#include "adapters/sessions/Combase.h"
 
 namespace vexlo::sessions {
 

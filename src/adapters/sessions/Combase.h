@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::sessions {
 

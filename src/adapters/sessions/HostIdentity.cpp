@@ -1,8 +1,8 @@
-#include "HostIdentity.h"
+#include "adapters/sessions/HostIdentity.h"
 
 #include <windows.h>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::sessions {
 

@@ -1,4 +1,4 @@
-#include "SessionList.h"
+#include "adapters/sessions/SessionList.h"
 
 namespace vexlo::sessions {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "AsyncWait.h"
-#include "ComPtr.h"
-#include "Combase.h"
-#include "SessionWhereabouts.h"
-#include "WinRtAbi.h"
+#include "adapters/sessions/AsyncWait.h"
+#include "win/ComPtr.h"
+#include "adapters/sessions/Combase.h"
+#include "adapters/sessions/SessionWhereabouts.h"
+#include "adapters/sessions/WinRtAbi.h"
 
 namespace vexlo::sessions {
 

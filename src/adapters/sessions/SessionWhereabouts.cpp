@@ -1,4 +1,4 @@
-#include "SessionWhereabouts.h"
+#include "adapters/sessions/SessionWhereabouts.h"
 
 #include <windows.h>
 

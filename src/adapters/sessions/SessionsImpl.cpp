@@ -1,11 +1,11 @@
-#include "SessionsImpl.h"
+#include "adapters/sessions/SessionsImpl.h"
 
 #include <utility>
 
-#include "Combase.h"
-#include "HostIdentity.h"
-#include "SessionList.h"
-#include "TextConversion.h"
+#include "adapters/sessions/Combase.h"
+#include "adapters/sessions/HostIdentity.h"
+#include "adapters/sessions/SessionList.h"
+#include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
 

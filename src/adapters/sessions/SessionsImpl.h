@@ -34,8 +34,8 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "IMediaPlayerFunctions.h"
-#include "SessionWhereabouts.h"
+#include "interfaces/IMediaPlayerFunctions.h"
+#include "adapters/sessions/SessionWhereabouts.h"
 
 namespace vexlo::sessions {
 class Combase;

@@ -1,18 +1,18 @@
 // The adapter's connection to the remoting program: find its process or start
 // it, then wait for its window.
 
-#include "WMPImpl.h"
+#include "adapters/wmp/WMPImpl.h"
 
 #include <psapi.h>
 
 #include <vector>
 
 #include "CommonUtilities.h"
-#include "ProcessInformation.h"
-#include "RemotingProtocol.h"
-#include "SystemCalls.h"
-#include "UniqueHandle.h"
-#include "TextConversion.h"
+#include "win/ProcessInformation.h"
+#include "protocol/RemotingProtocol.h"
+#include "adapters/wmp/SystemCalls.h"
+#include "win/UniqueHandle.h"
+#include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
 

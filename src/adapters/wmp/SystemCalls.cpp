@@ -1,4 +1,4 @@
-#include "SystemCalls.h"
+#include "adapters/wmp/SystemCalls.h"
 
 #include <psapi.h>
 

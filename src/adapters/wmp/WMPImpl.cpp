@@ -1,10 +1,10 @@
-#include "WMPImpl.h"
+#include "adapters/wmp/WMPImpl.h"
 
 // The texts that every module of the SDK carries.
 #include "SdkConstants.h"
 
-#include "RemotingProtocol.h"
-#include "SystemCalls.h"
+#include "protocol/RemotingProtocol.h"
+#include "adapters/wmp/SystemCalls.h"
 
 namespace MediaPlayerAdapter {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "CLogManager.h"
-#include "IMediaPlayerFunctions.h"
+#include "interfaces/IMediaPlayerFunctions.h"
 
 namespace MediaPlayerAdapter {
 

@@ -1,4 +1,4 @@
-#include "MessageWindow.h"
+#include "standins/common/MessageWindow.h"
 
 #include <memory>
 

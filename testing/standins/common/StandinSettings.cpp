@@ -1,8 +1,8 @@
-#include "StandinSettings.h"
+#include "standins/common/StandinSettings.h"
 
 #include <windows.h>
 
-#include "UniqueHandle.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::standins {
 

@@ -1,6 +1,6 @@
-#include "StandinWindow.h"
+#include "standins/common/StandinWindow.h"
 
-#include "RemotingProtocol.h"
+#include "protocol/RemotingProtocol.h"
 
 namespace vexlo::standins {
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "StandinProtocol.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::standins {
 

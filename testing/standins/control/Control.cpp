@@ -1,10 +1,10 @@
-#include "Control.h"
+#include "standins/control/Control.h"
 
 #include <cwchar>
 
-#include "Media.h"
-#include "MessagePump.h"
-#include "StandinWindow.h"
+#include "standins/control/Media.h"
+#include "win/MessagePump.h"
+#include "standins/common/StandinWindow.h"
 
 namespace vexlo::standins::control {
 

@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "ComObject.h"
-#include "ComPtr.h"
-#include "Settings.h"
+#include "win/ComObject.h"
+#include "win/ComPtr.h"
+#include "standins/control/Settings.h"
 
 namespace vexlo::standins::control {
 

@@ -1,8 +1,8 @@
-#include "Media.h"
+#include "standins/control/Media.h"
 
 #include <utility>
 
-#include "StandinProtocol.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::standins::control {
 

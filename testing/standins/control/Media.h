@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "ComObject.h"
+#include "win/ComObject.h"
 
 namespace vexlo::standins::control {
 

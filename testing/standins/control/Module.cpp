@@ -8,8 +8,8 @@
 
 #include <new>
 
-#include "ComObject.h"
-#include "Control.h"
+#include "win/ComObject.h"
+#include "standins/control/Control.h"
 
 namespace {
 

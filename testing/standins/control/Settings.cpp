@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "standins/control/Settings.h"
 
-#include "StandinSettings.h"
-#include "StandinProtocol.h"
+#include "standins/common/StandinSettings.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::standins::control {
 

@@ -1,4 +1,4 @@
-#include "Playback.h"
+#include "standins/player/Playback.h"
 
 namespace vexlo::standins::player {
 

@@ -37,11 +37,11 @@
 #include <memory>
 #include <string>
 
-#include "MessageWindow.h"
-#include "Playback.h"
-#include "RemotingProtocol.h"
-#include "StandinProtocol.h"
-#include "UniqueHandle.h"
+#include "standins/common/MessageWindow.h"
+#include "standins/player/Playback.h"
+#include "protocol/RemotingProtocol.h"
+#include "standins/common/StandinProtocol.h"
+#include "win/UniqueHandle.h"
 
 namespace {
 

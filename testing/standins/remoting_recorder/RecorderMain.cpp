@@ -14,11 +14,11 @@
 
 #include <string>
 
-#include "MessageWindow.h"
-#include "RemotingProtocol.h"
-#include "UniqueHandle.h"
-#include "TextConversion.h"
-#include "StandinProtocol.h"
+#include "standins/common/MessageWindow.h"
+#include "protocol/RemotingProtocol.h"
+#include "win/UniqueHandle.h"
+#include "win/TextConversion.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <activation.h>
 
-#include "Objects.h"
-#include "Record.h"
+#include "standins/sessions/Objects.h"
+#include "standins/sessions/Record.h"
 
 extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** factory) {
     if (!factory)

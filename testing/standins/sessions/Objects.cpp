@@ -1,4 +1,4 @@
-#include "Objects.h"
+#include "standins/sessions/Objects.h"
 
 #include <winstring.h>
 
@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "ComPtr.h"
-#include "Record.h"
-#include "StandinWindow.h"
-#include "StandinProtocol.h"
-#include "TextConversion.h"
-#include "Apartment.h"
+#include "win/ComPtr.h"
+#include "standins/sessions/Record.h"
+#include "standins/common/StandinWindow.h"
+#include "standins/common/StandinProtocol.h"
+#include "win/TextConversion.h"
+#include "standins/common/Apartment.h"
 
 namespace vexlo::standins::sessions {
 

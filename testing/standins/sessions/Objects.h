@@ -14,8 +14,8 @@
 
 #include <string>
 
-#include "ComObject.h"
-#include "WinRtAbi.h"
+#include "win/ComObject.h"
+#include "adapters/sessions/WinRtAbi.h"
 
 namespace vexlo::standins::sessions {
 

@@ -1,12 +1,12 @@
-#include "Record.h"
+#include "standins/sessions/Record.h"
 
 #include <objbase.h>
 
 #include <mutex>
 
-#include "StandinSettings.h"
-#include "Apartment.h"
-#include "StandinProtocol.h"
+#include "standins/common/StandinSettings.h"
+#include "standins/common/Apartment.h"
+#include "standins/common/StandinProtocol.h"
 
 namespace vexlo::standins::sessions {
 
