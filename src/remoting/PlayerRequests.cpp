@@ -87,7 +87,7 @@ void PlayerRequests::resumeByControl(const Whereabouts& pausedAt) {
     const std::string found = std::string("play: player ") + playStateName(state);
     if (state != wmppsPaused)
         return m_note(found + " meanwhile, left alone");
-    const std::string moved = movedSince(pausedAt, remote.whereabouts());
+    const std::string moved = vexlo::resume::movedSince(pausedAt, remote.whereabouts());
     if (!moved.empty())
         return m_note(found + ", " + moved + " meanwhile, left alone");
     if (!remote.isAvailable(L"play"))

@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "remoting/Whereabouts.h"
+#include "resume/Whereabouts.h"
 
 namespace vexlo::remoting {
 
@@ -38,13 +38,13 @@ private:
     enum class Paused { Nothing, ByControl, ByKey };
 
     void pauseByKey(HWND player, HRESULT why);
-    void resumeByControl(const Whereabouts& pausedAt);
+    void resumeByControl(const vexlo::resume::Whereabouts& pausedAt);
 
     HWND m_host;
     std::function<void(const std::string&)> m_note;
     Paused m_paused = Paused::Nothing;
     HWND m_pausedPlayer = nullptr;
-    Whereabouts m_pausedAt; // by the control only
+    vexlo::resume::Whereabouts m_pausedAt; // by the control only
 };
 
 } // namespace vexlo::remoting

@@ -133,7 +133,7 @@ Whereabouts RemotePlayer::whereabouts() const {
         for (const auto read : {&IWMPMedia::get_sourceURL, &IWMPMedia::get_name}) {
             vexlo::win::UniqueBstr text;
             if (SUCCEEDED((media.get()->*read)(text.receive())) && SysStringLen(text.get())) {
-                now.item.assign(text.get(), SysStringLen(text.get()));
+                now.item = {std::wstring(text.get(), SysStringLen(text.get()))};
                 now.hasItem = true;
                 break;
             }
@@ -141,7 +141,7 @@ Whereabouts RemotePlayer::whereabouts() const {
     }
     double position = 0;
     if (SUCCEEDED(m_controls->get_currentPosition(&position))) {
-        now.positionSeconds = position;
+        now.position = vexlo::resume::ticksFromSeconds(position);
         now.hasPosition = true;
     }
     return now;

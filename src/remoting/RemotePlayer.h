@@ -12,10 +12,11 @@
 
 #include "win/ComPtr.h"
 #include "remoting/ControlSite.h"
-#include "remoting/Whereabouts.h"
+#include "resume/Whereabouts.h"
 
 namespace vexlo::remoting {
 
+using vexlo::resume::Whereabouts;
 using vexlo::win::ComPtr;
 
 // Whether a pause now stops sound that is playing or about to play:

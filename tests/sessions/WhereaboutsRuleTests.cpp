@@ -8,37 +8,35 @@
 #include <ostream>
 #include <string>
 
-#include "adapters/sessions/SessionWhereabouts.h"
+#include "resume/Whereabouts.h"
 
 namespace {
 
-using vexlo::sessions::SessionWhereabouts;
+using vexlo::resume::Whereabouts;
 
 const int64_t kSecond = 10000000;
 const int64_t kNotedAt = 133000000000000000LL; // a DateTime in 2022
 
-SessionWhereabouts at(int64_t position, int64_t lastUpdated, const wchar_t* title = L"Song 1") {
-    SessionWhereabouts where;
+Whereabouts at(int64_t position, int64_t lastUpdated, const wchar_t* title = L"Song 1") {
+    Whereabouts where;
     where.hasItem = true;
-    where.title = title;
-    where.artist = L"Artist";
-    where.albumTitle = L"Album";
-    where.hasTimeline = true;
+    where.item = {title, L"Artist", L"Album"};
+    where.hasPosition = true;
     where.position = position;
-    where.lastUpdated = lastUpdated;
+    where.publishedAt = lastUpdated;
     where.notedAt = kNotedAt;
     return where;
 }
 
-SessionWhereabouts withoutTimeline(SessionWhereabouts where) {
-    where.hasTimeline = false;
-    where.position = where.lastUpdated = 0;
+Whereabouts withoutTimeline(Whereabouts where) {
+    where.hasPosition = false;
+    where.position = where.publishedAt = 0;
     return where;
 }
 
 struct RuleCase {
     const char* name;
-    SessionWhereabouts noted, now;
+    Whereabouts noted, now;
     std::string moved;
 };
 
@@ -49,7 +47,7 @@ void PrintTo(const RuleCase& c, std::ostream* out) {
 class WhereaboutsRule : public testing::TestWithParam<RuleCase> {};
 
 TEST_P(WhereaboutsRule, JudgesWhetherTheUserTookTheSessionOver) {
-    EXPECT_EQ(vexlo::sessions::movedSince(GetParam().noted, GetParam().now), GetParam().moved);
+    EXPECT_EQ(vexlo::resume::movedSince(GetParam().noted, GetParam().now), GetParam().moved);
 }
 
 const int64_t kPublishedAtThePause = kNotedAt;
@@ -77,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  at(300 * kSecond, kPublishedAtThePause), ""},
         RuleCase{"NoTimelineNowNotCompared", at(60 * kSecond, kPublishedAtThePause),
                  withoutTimeline(at(300 * kSecond, kPublishedAtThePause)), ""},
-        RuleCase{"NothingNotedTodaysRule", SessionWhereabouts(),
+        RuleCase{"NothingNotedTodaysRule", Whereabouts(),
                  at(300 * kSecond, kPublishedAtThePause, L"Song 9"), ""}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 

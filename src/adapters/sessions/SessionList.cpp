@@ -116,36 +116,41 @@ Pending<IMediaProperties*> startPropertiesRead(ISession& session, OperationBatch
 }
 
 void notePropertiesRead(const Combase& combase, OperationBatch& batch,
-                        Pending<IMediaProperties*>& read, SessionWhereabouts& whereabouts) {
+                        Pending<IMediaProperties*>& read, vexlo::resume::Whereabouts& whereabouts) {
     IMediaProperties* raw = nullptr;
     if (!resultOf(batch, read, raw).empty() || !raw)
         return;
     const auto properties = vexlo::win::ComPtr<IMediaProperties>::adopt(raw);
-    const struct {
-        HRESULT (STDMETHODCALLTYPE IMediaProperties::*read)(HSTRING*);
-        std::wstring* into;
-    } parts[] = {{&IMediaProperties::get_Title, &whereabouts.title},
-                 {&IMediaProperties::get_Artist, &whereabouts.artist},
-                 {&IMediaProperties::get_AlbumTitle, &whereabouts.albumTitle}};
-    for (const auto& part : parts) {
+    // The item's title, artist and album title, in that order.
+    whereabouts.item.assign(3, std::wstring());
+    const decltype(&IMediaProperties::get_Title) parts[] = {&IMediaProperties::get_Title,
+                                                            &IMediaProperties::get_Artist,
+                                                            &IMediaProperties::get_AlbumTitle};
+    for (size_t i = 0; i < 3; ++i) {
         HSTRING text = nullptr;
-        if (SUCCEEDED((properties.get()->*part.read)(&text))) {
-            *part.into = textOf(combase, text);
-            whereabouts.hasItem = whereabouts.hasItem || !part.into->empty();
+        if (SUCCEEDED((properties.get()->*parts[i])(&text))) {
+            whereabouts.item[i] = textOf(combase, text);
+            whereabouts.hasItem = whereabouts.hasItem || !whereabouts.item[i].empty();
         }
     }
 }
 
-void noteTimeline(ISession& session, SessionWhereabouts& whereabouts) {
+void noteTimeline(ISession& session, vexlo::resume::Whereabouts& whereabouts) {
     vexlo::win::ComPtr<ITimelineProperties> timeline;
     int64_t position = 0, updated = 0;
     if (FAILED(session.GetTimelineProperties(timeline.receive())) || !timeline ||
         FAILED(timeline->get_Position(&position)) ||
         FAILED(timeline->get_LastUpdatedTime(&updated)))
         return;
-    whereabouts.hasTimeline = position != 0 || updated != 0;
+    whereabouts.hasPosition = position != 0 || updated != 0;
     whereabouts.position = position;
-    whereabouts.lastUpdated = updated;
+    whereabouts.publishedAt = updated;
+}
+
+int64_t systemTimeNow() {
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    return int64_t((uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime);
 }
 
 } // namespace vexlo::sessions

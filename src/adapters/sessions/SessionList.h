@@ -11,8 +11,8 @@
 #include "adapters/sessions/AsyncWait.h"
 #include "win/ComPtr.h"
 #include "adapters/sessions/Combase.h"
-#include "adapters/sessions/SessionWhereabouts.h"
 #include "adapters/sessions/WinRtAbi.h"
+#include "resume/Whereabouts.h"
 
 namespace vexlo::sessions {
 
@@ -48,8 +48,13 @@ Pending<IMediaProperties*> startPropertiesRead(ISession& session, OperationBatch
                                                DWORD deadline);
 // Its item into `whereabouts` once the batch has waited, if it was read.
 void notePropertiesRead(const Combase& combase, OperationBatch& batch,
-                        Pending<IMediaProperties*>& read, SessionWhereabouts& whereabouts);
+                        Pending<IMediaProperties*>& read, vexlo::resume::Whereabouts& whereabouts);
 // The session's published timeline into `whereabouts`, if it publishes one.
-void noteTimeline(ISession& session, SessionWhereabouts& whereabouts);
+// A timeline is published when the app gives a position or an update time:
+// many give neither (all zero).
+void noteTimeline(ISession& session, vexlo::resume::Whereabouts& whereabouts);
+
+// The system time in DateTime units: 100-ns units since 1601-01-01 UTC.
+int64_t systemTimeNow();
 
 } // namespace vexlo::sessions

@@ -12,6 +12,7 @@ namespace MediaPlayerAdapter {
 namespace {
 
 using namespace vexlo::sessions;
+using vexlo::resume::Whereabouts;
 // Session ids go to the log in the ANSI code page the log manager writes.
 using vexlo::win::narrow;
 
@@ -38,16 +39,16 @@ struct Commanded {
 
 // Where each of `sessions` is now: their properties read together in one
 // batch, their timelines read after.
-std::vector<SessionWhereabouts> whereaboutsOf(const Combase& runtime,
-                                              const std::vector<const ListedSession*>& sessions,
-                                              DWORD requestStart) {
+std::vector<Whereabouts> whereaboutsOf(const Combase& runtime,
+                                       const std::vector<const ListedSession*>& sessions,
+                                       DWORD requestStart) {
     OperationBatch batch;
     std::vector<Pending<IMediaProperties*>> reads;
     for (const ListedSession* session : sessions)
         reads.push_back(
             startPropertiesRead(*session->session.get(), batch, deadlineFor(requestStart)));
     batch.wait();
-    std::vector<SessionWhereabouts> found(sessions.size());
+    std::vector<Whereabouts> found(sessions.size());
     for (size_t i = 0; i < sessions.size(); ++i) {
         notePropertiesRead(runtime, batch, reads[i], found[i]);
         noteTimeline(*sessions[i]->session.get(), found[i]);
@@ -166,7 +167,7 @@ void SessionsImpl::pauseMedia(int) {
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
                    "Media session " + narrow(session.listed->id) + " did not pause: " + why);
     }
-    const std::vector<SessionWhereabouts> pausedAt = whereaboutsOf(*runtime, paused, start);
+    const std::vector<Whereabouts> pausedAt = whereaboutsOf(*runtime, paused, start);
     for (size_t i = 0; i < paused.size(); ++i) {
         m_paused.push_back(
             Remembered{paused[i]->id, paused[i]->position, paused[i]->sessionsOfId, pausedAt[i]});
@@ -222,11 +223,12 @@ void SessionsImpl::playMedia(int) {
     std::vector<const ListedSession*> sessions;
     for (const Resumable& session : resumable)
         sessions.push_back(session.listed);
-    const std::vector<SessionWhereabouts> now = whereaboutsOf(*runtime, sessions, start);
+    const std::vector<Whereabouts> now = whereaboutsOf(*runtime, sessions, start);
     OperationBatch batch;
     std::vector<Commanded> resuming;
     for (size_t i = 0; i < resumable.size(); ++i) {
-        const std::string moved = movedSince(resumable[i].remembered->pausedAt, now[i]);
+        const std::string moved =
+            vexlo::resume::movedSince(resumable[i].remembered->pausedAt, now[i]);
         if (!moved.empty()) {
             logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
                        "Media session " + narrow(resumable[i].listed->id) + " " + moved +

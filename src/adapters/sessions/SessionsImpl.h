@@ -5,7 +5,7 @@
 // flyout controls, Windows 10 1809 and later. It pauses every session that is
 // playing, except the host's own, and resumes only the sessions it paused,
 // and only while each is where it was left: on the same item, at the same
-// position (SessionWhereabouts.h). A user who played and paused again,
+// position (resume/Whereabouts.h). A user who played and paused again,
 // sought or moved on during the call keeps the session as they left it.
 //
 // Sessions are remembered by their SourceAppUserModelId and, among the
@@ -35,7 +35,7 @@
 
 #include "CLogManager.h"
 #include "interfaces/IMediaPlayerFunctions.h"
-#include "adapters/sessions/SessionWhereabouts.h"
+#include "resume/Whereabouts.h"
 
 namespace vexlo::sessions {
 class Combase;
@@ -71,7 +71,7 @@ private:
         std::wstring id;
         size_t position; // among the sessions of its id
         size_t sessionsOfId;
-        vexlo::sessions::SessionWhereabouts pausedAt;
+        vexlo::resume::Whereabouts pausedAt;
     };
     struct Resumable;
 
