@@ -20,6 +20,8 @@
 #include "CLogManager.h"
 #include "win/ComPtr.h"
 #include "adapters/sessions/Combase.h"
+#include "adapters/sessions/WinRtApartment.h"
+#include "adapters/sessions/WinRtString.h"
 #include "adapters/sessions/SessionsImpl.h"
 #include "harness/StandinPlayer.h"
 #include "benchmarks/Stopwatch.h"
@@ -54,35 +56,35 @@ template <typename Result> bool resultOf(IAsyncOperation<Result>* operation, Res
     return batch.status(number) == Completed && SUCCEEDED(operation->GetResults(&result));
 }
 
-// The WinRT calls of one look at the sessions and, with `command`, of a pause
-// (pause) or a resume, with no bookkeeping: list the sessions, read each one's
-// id and status, command the playing (or paused) ones all at once and wait
-// for them together, then read the item and timeline of each. Yields how
-// many are listed.
-uint32_t bareRequest(const Combase& combase, bool command, bool pause) {
-    const WinRtApartment apartment(combase);
+// The sessions the service lists; null when it does not answer.
+ComPtr<IVectorView<ISession*>> bareSessions(const Combase& combase) {
     ComPtr<IManagerStatics> statics;
     ComPtr<IAsyncOperation<IManager*>> request;
     IManager* raw = nullptr;
+    ComPtr<IVectorView<ISession*>> sessions;
     if (FAILED(
             combase.activationFactory(kManagerClass, kIidManagerStatics, statics.receiveVoid())) ||
         FAILED(statics->RequestAsync(request.receive())) || !resultOf(request.get(), raw))
-        return 0;
+        return sessions;
     const auto manager = ComPtr<IManager>::adopt(raw);
-    ComPtr<IVectorView<ISession*>> sessions;
-    uint32_t size = 0;
     manager->GetSessions(sessions.receive());
-    sessions->get_Size(&size);
+    return sessions;
+}
+
+// Reads the id and status of each of the `size` sessions and, with
+// `command`, pauses (pause) the playing ones or resumes the paused ones, all
+// at once, waiting for them together. Yields the sessions commanded.
+std::vector<ComPtr<ISession>> bareCommands(IVectorView<ISession*>& sessions, uint32_t size,
+                                           const Combase& combase, bool command, bool pause) {
     std::vector<ComPtr<ISession>> commanded;
     std::vector<ComPtr<IAsyncOperation<boolean>>> operations;
     OperationBatch commands;
     for (uint32_t i = 0; i < size; ++i) {
         ISession* rawSession = nullptr;
-        sessions->GetAt(i, &rawSession);
+        sessions.GetAt(i, &rawSession);
         const auto session = ComPtr<ISession>::adopt(rawSession);
-        HSTRING id = nullptr;
-        session->get_SourceAppUserModelId(&id);
-        combase.deleteString(id);
+        UniqueHstring id(combase);
+        session->get_SourceAppUserModelId(id.receive());
         ComPtr<IPlaybackInfo> info;
         int32_t status = 0;
         session->GetPlaybackInfo(info.receive());
@@ -101,31 +103,49 @@ uint32_t bareRequest(const Combase& combase, bool command, bool pause) {
         boolean done = 0;
         operation->GetResults(&done);
     }
+    return commanded;
+}
+
+// Reads the item of each session, all at once, then its timeline.
+void bareWhereabouts(const std::vector<ComPtr<ISession>>& sessions, const Combase& combase) {
     OperationBatch reads;
     std::vector<ComPtr<IAsyncOperation<IMediaProperties*>>> properties;
-    for (const auto& session : commanded) {
+    for (const auto& session : sessions) {
         ComPtr<IAsyncOperation<IMediaProperties*>> read;
         session->TryGetMediaPropertiesAsync(read.receive());
         addTo(reads, read.get());
         properties.push_back(read);
     }
     reads.wait();
-    for (size_t i = 0; i < commanded.size(); ++i) {
+    for (size_t i = 0; i < sessions.size(); ++i) {
         IMediaProperties* rawProperties = nullptr;
         properties[i]->GetResults(&rawProperties);
         const auto item = ComPtr<IMediaProperties>::adopt(rawProperties);
         for (const auto part : {&IMediaProperties::get_Title, &IMediaProperties::get_Artist,
                                 &IMediaProperties::get_AlbumTitle}) {
-            HSTRING text = nullptr;
-            (item.get()->*part)(&text);
-            combase.deleteString(text);
+            UniqueHstring text(combase);
+            (item.get()->*part)(text.receive());
         }
         ComPtr<ITimelineProperties> timeline;
         int64_t position = 0, updated = 0;
-        commanded[i]->GetTimelineProperties(timeline.receive());
+        sessions[i]->GetTimelineProperties(timeline.receive());
         timeline->get_Position(&position);
         timeline->get_LastUpdatedTime(&updated);
     }
+}
+
+// The WinRT calls of one look at the sessions and, with `command`, of a pause
+// (pause) or a resume, with no bookkeeping: list the sessions, read each one's
+// id and status, command the playing (or paused) ones all at once and wait
+// for them together, then read the item and timeline of each. Yields how
+// many are listed.
+uint32_t bareRequest(const Combase& combase, bool command, bool pause) {
+    const WinRtApartment apartment(combase);
+    const ComPtr<IVectorView<ISession*>> sessions = bareSessions(combase);
+    uint32_t size = 0;
+    if (!sessions || FAILED(sessions->get_Size(&size)))
+        return 0;
+    bareWhereabouts(bareCommands(*sessions.get(), size, combase, command, pause), combase);
     return size;
 }
 
@@ -201,6 +221,50 @@ void measureOneHung(MediaPlayerAdapter::SessionsImpl& adapter, int runs, double 
         deadline, kDeadlineSlackMs);
 }
 
+// The adapter's and the bare loop's pause and resume times, taken in turns,
+// and their ratios: times adapter pause, resume, bare pause, resume;
+// ratios pause, resume.
+struct Turns {
+    std::vector<double> times[4], ratios[2];
+};
+
+template <typename AdapterPause, typename AdapterResume>
+Turns takeTurns(int runs, AdapterPause& adapterPause, AdapterResume& adapterResume,
+                const Combase& combase) {
+    Turns turns;
+    for (int run = 0; run < runs; ++run) {
+        double adapterTimes[2], bareTimes[2];
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((run + turn) % 2 == 0) {
+                adapterTimes[0] = timeMs(adapterPause);
+                adapterTimes[1] = timeMs(adapterResume);
+            } else {
+                bareTimes[0] = timeMs([&] { barePause(combase); });
+                bareTimes[1] = timeMs([&] { bareResume(combase); });
+            }
+        }
+        for (int kind = 0; kind < 2; ++kind) {
+            turns.times[kind].push_back(adapterTimes[kind]);
+            turns.times[2 + kind].push_back(bareTimes[kind]);
+            turns.ratios[kind].push_back(adapterTimes[kind] / bareTimes[kind]);
+        }
+    }
+    return turns;
+}
+
+// `medians`: the adapter's with one session and with ten; pause, resume.
+void printTenAgainstOne(const double (&medians)[2][2], Verdict& verdict) {
+    std::printf("\nTen sessions against one: every session's operations are started before any "
+                "is\nwaited for (target: within %.1f x one session's)\n\n",
+                kTenAgainstOneTarget);
+    for (int kind = 0; kind < 2; ++kind) {
+        const double ratio = medians[1][kind] / medians[0][kind];
+        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s\n", kind ? "resume" : "pause",
+                    medians[1][kind], medians[0][kind], ratio,
+                    verdict.mark(ratio <= kTenAgainstOneTarget));
+    }
+}
+
 void measureWithProvider(int runs, Verdict& verdict) {
     const Combase combase;
     auto log = VexloLogManager::CLogManager::inMemory();
@@ -227,43 +291,18 @@ void measureWithProvider(int runs, Verdict& verdict) {
         while (sessions.size() < count)
             sessions.push_back(std::make_unique<vexlo::harness::StandinPlayer>(
                 "playing", "MusicApp" + std::to_string(sessions.size() + 1) + ".exe"));
-        std::vector<double> times[4], ratios[2]; // adapter pause, resume; bare pause, resume
-        for (int run = 0; run < runs; ++run) {
-            double adapterTimes[2], bareTimes[2];
-            for (int turn = 0; turn < 2; ++turn) {
-                if ((run + turn) % 2 == 0) {
-                    adapterTimes[0] = timeMs(adapterPause);
-                    adapterTimes[1] = timeMs(adapterResume);
-                } else {
-                    bareTimes[0] = timeMs([&] { barePause(combase); });
-                    bareTimes[1] = timeMs([&] { bareResume(combase); });
-                }
-            }
-            for (int kind = 0; kind < 2; ++kind) {
-                times[kind].push_back(adapterTimes[kind]);
-                times[2 + kind].push_back(bareTimes[kind]);
-                ratios[kind].push_back(adapterTimes[kind] / bareTimes[kind]);
-            }
-        }
+        const Turns turns = takeTurns(runs, adapterPause, adapterResume, combase);
         for (int kind = 0; kind < 2; ++kind) {
             if (count > 0)
-                adapterMedians[count > 1][kind] = figureOf(times[kind]).median;
-            const Figure ratio = figureOf(ratios[kind]);
+                adapterMedians[count > 1][kind] = figureOf(turns.times[kind]).median;
+            const Figure ratio = figureOf(turns.ratios[kind]);
             std::printf("  %8zu  %-7s  %-24s  %-24s  %s%s\n", count, kind ? "resume" : "pause",
-                        show(figureOf(times[kind])).c_str(),
-                        show(figureOf(times[2 + kind])).c_str(), show(ratio).c_str(),
+                        show(figureOf(turns.times[kind])).c_str(),
+                        show(figureOf(turns.times[2 + kind])).c_str(), show(ratio).c_str(),
                         verdict.mark(ratio.median <= kRatioTarget));
         }
     }
-    std::printf("\nTen sessions against one: every session's operations are started before any "
-                "is\nwaited for (target: within %.1f x one session's)\n\n",
-                kTenAgainstOneTarget);
-    for (int kind = 0; kind < 2; ++kind) {
-        const double ratio = adapterMedians[1][kind] / adapterMedians[0][kind];
-        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s\n", kind ? "resume" : "pause",
-                    adapterMedians[1][kind], adapterMedians[0][kind], ratio,
-                    verdict.mark(ratio <= kTenAgainstOneTarget));
-    }
+    printTenAgainstOne(adapterMedians, verdict);
     measureOneHung(adapter, runs, adapterMedians[1][0], verdict);
 }
 

@@ -12,6 +12,7 @@
 
 #include "adapters/sessions/AsyncWait.h"
 #include "adapters/sessions/Combase.h"
+#include "adapters/sessions/WinRtApartment.h"
 #include "adapters/sessions/WinRtAbi.h"
 #include "harness/Waiting.h"
 #include "standins/common/Apartment.h"

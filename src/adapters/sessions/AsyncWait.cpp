@@ -1,13 +1,11 @@
 #include "adapters/sessions/AsyncWait.h"
 
-#include <cstdio>
+#include "win/HresultText.h"
 
 namespace vexlo::sessions {
 
 std::string failedText(HRESULT hr) {
-    char text[24];
-    std::snprintf(text, sizeof text, "failed 0x%08lX", static_cast<unsigned long>(hr));
-    return text;
+    return "failed " + vexlo::win::hresultText(hr);
 }
 
 OperationBatch::~OperationBatch() {

@@ -1,5 +1,7 @@
 #include "adapters/sessions/Combase.h"
 
+#include "adapters/sessions/WinRtString.h"
+
 namespace vexlo::sessions {
 
 namespace {
@@ -25,12 +27,12 @@ Combase::Combase() : m_module(LoadLibraryW(L"combase.dll")) {
 
 HRESULT Combase::activationFactory(const wchar_t* classId, REFIID iid, void** factory) const {
     *factory = nullptr;
-    HSTRING name = nullptr;
-    HRESULT hr = m_createString(classId, UINT32(wcslen(classId)), &name);
+    UniqueHstring name(*this);
+    HRESULT hr = m_createString(classId, UINT32(wcslen(classId)), name.receive());
     if (FAILED(hr))
         return hr;
-    hr = m_getActivationFactory(name, iid, factory);
-    m_deleteString(name);
+    hr = m_getActivationFactory(name.get(), iid, factory);
+    name.reset();
     if (FAILED(hr))
         *factory = nullptr;
     return hr;
@@ -40,16 +42,6 @@ std::wstring Combase::text(HSTRING string) const {
     UINT32 length = 0;
     const wchar_t* buffer = m_rawBuffer(string, &length);
     return buffer ? std::wstring(buffer, length) : std::wstring();
-}
-
-// RPC_E_CHANGED_MODE: the thread is single-threaded already. An
-// RoUninitialize after that answer would end the host's own initialisation.
-WinRtApartment::WinRtApartment(const Combase& combase)
-    : m_combase(combase), m_joined(SUCCEEDED(combase.roInitialize(RO_INIT_MULTITHREADED))) {}
-
-WinRtApartment::~WinRtApartment() {
-    if (m_joined)
-        m_combase.roUninitialize();
 }
 
 } // namespace vexlo::sessions

@@ -26,7 +26,8 @@ public:
     void roUninitialize() const { m_roUninitialize(); }
     // The activation factory of `classId` as `iid`.
     HRESULT activationFactory(const wchar_t* classId, REFIID iid, void** factory) const;
-    // The text of a WinRT string (an empty one for null).
+    // For UniqueHstring, which owns the strings: the text of one (an empty
+    // one for null), and its deletion.
     std::wstring text(HSTRING string) const;
     void deleteString(HSTRING string) const { m_deleteString(string); }
 
@@ -46,21 +47,6 @@ private:
     WindowsDeleteString m_deleteString = nullptr;
     WindowsGetStringRawBuffer m_rawBuffer = nullptr;
     bool m_available = false;
-};
-
-// The calling thread in an apartment for the owner's life: a thread with
-// none joins the multi-threaded apartment and leaves it again; a thread in
-// either apartment is used as it is, and left exactly so.
-class WinRtApartment {
-public:
-    explicit WinRtApartment(const Combase& combase);
-    ~WinRtApartment();
-    WinRtApartment(const WinRtApartment&) = delete;
-    WinRtApartment& operator=(const WinRtApartment&) = delete;
-
-private:
-    const Combase& m_combase;
-    bool m_joined;
 };
 
 } // namespace vexlo::sessions

@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "adapters/sessions/AsyncWait.h"
 #include "adapters/sessions/Combase.h"
 #include "adapters/sessions/HostIdentity.h"
+#include "adapters/sessions/SessionCommands.h"
 #include "adapters/sessions/SessionList.h"
+#include "adapters/sessions/SessionProperties.h"
+#include "adapters/sessions/WinRtApartment.h"
 #include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
@@ -31,12 +35,6 @@ DWORD deadlineFor(DWORD requestStart) {
     return GetTickCount() + (left < SessionsImpl::kOperationMs ? left : SessionsImpl::kOperationMs);
 }
 
-// A session and its operation in a batch.
-struct Commanded {
-    const ListedSession* listed;
-    Pending<boolean> command;
-};
-
 // Where each of `sessions` is now: their properties read together in one
 // batch, their timelines read after.
 std::vector<Whereabouts> whereaboutsOf(const Combase& runtime,
@@ -59,6 +57,12 @@ std::vector<Whereabouts> whereaboutsOf(const Combase& runtime,
 
 } // namespace
 
+// A session and its operation in a batch.
+struct SessionsImpl::Commanded {
+    const ListedSession* listed;
+    Pending<boolean> command;
+};
+
 struct SessionsImpl::Resumable {
     const Remembered* remembered;
     const ListedSession* listed;
@@ -75,13 +79,6 @@ const Combase* SessionsImpl::combase() {
     return m_combase->available() ? m_combase.get() : nullptr;
 }
 
-std::vector<vexlo::sessions::ListedSession> SessionsImpl::listSessions(DWORD requestStart) {
-    const vexlo::sessions::Combase* runtime = combase();
-    if (!runtime)
-        return {};
-    return vexlo::sessions::listSessions(*runtime, deadlineFor(requestStart));
-}
-
 bool SessionsImpl::isMediaPlayerOpen() {
     if (!m_paused.empty())
         return true;
@@ -89,7 +86,7 @@ bool SessionsImpl::isMediaPlayerOpen() {
     if (!runtime)
         return false;
     const vexlo::sessions::WinRtApartment apartment(*runtime);
-    return !listSessions(GetTickCount()).empty();
+    return !listSessions(*runtime, deadlineFor(GetTickCount())).empty();
 }
 
 bool SessionsImpl::isHostsOwn(const std::wstring& id) {
@@ -115,7 +112,7 @@ void SessionsImpl::pauseMedia(int) {
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    const std::vector<ListedSession> listed = listSessions(start);
+    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
     OperationBatch batch;
     std::vector<Commanded> pausing;
     std::vector<const ListedSession*> changing;
@@ -128,35 +125,51 @@ void SessionsImpl::pauseMedia(int) {
         else if (session.status == kChanging)
             changing.push_back(&session);
     }
-    // Every pause is under way: wait for them together, and meanwhile look
-    // again at the sessions that were changing items.
+    // Every pause is under way: wait for them together.
+    awaitPauses(batch, pausing, changing, start);
+    rememberPaused(*runtime, batch, pausing, start);
+}
+
+void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pausing,
+                               std::vector<const ListedSession*>& changing, DWORD start) {
     DWORD lookedAt = start;
     for (;;) {
         bool running = batch.poll();
         if (!changing.empty() && GetTickCount() - lookedAt >= kChangingLookMs) {
             lookedAt = GetTickCount();
-            for (auto session = changing.begin(); session != changing.end();) {
-                if (playbackStatusOf(*(*session)->session.get()) != kPlaying) {
-                    ++session;
-                    continue;
-                }
-                pausing.push_back({*session, startCommand(*(*session)->session.get(), true, batch,
-                                                          deadlineFor(start))});
-                running = true;
-                session = changing.erase(session);
-            }
-            if (GetTickCount() - start >= kChangingMs) {
-                for (const ListedSession* session : changing)
-                    logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                               "Media session " + narrow(session->id) +
-                                   " was changing items and did not start playing: left alone");
-                changing.clear();
-            }
+            running = lookAgainAtChanging(batch, pausing, changing, start) || running;
         }
         if (!running && changing.empty())
             break;
         Sleep(kAsyncPollMs);
     }
+}
+
+bool SessionsImpl::lookAgainAtChanging(OperationBatch& batch, std::vector<Commanded>& pausing,
+                                       std::vector<const ListedSession*>& changing, DWORD start) {
+    bool started = false;
+    for (auto session = changing.begin(); session != changing.end();) {
+        if (playbackStatusOf(*(*session)->session.get()) != kPlaying) {
+            ++session;
+            continue;
+        }
+        pausing.push_back(
+            {*session, startCommand(*(*session)->session.get(), true, batch, deadlineFor(start))});
+        started = true;
+        session = changing.erase(session);
+    }
+    if (GetTickCount() - start >= kChangingMs) {
+        for (const ListedSession* session : changing)
+            logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
+                       "Media session " + narrow(session->id) +
+                           " was changing items and did not start playing: left alone");
+        changing.clear();
+    }
+    return started;
+}
+
+void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
+                                  std::vector<Commanded>& pausing, DWORD start) {
     std::vector<const ListedSession*> paused;
     for (Commanded& session : pausing) {
         const std::string why = commandOutcome(batch, session.command);
@@ -167,7 +180,7 @@ void SessionsImpl::pauseMedia(int) {
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
                    "Media session " + narrow(session.listed->id) + " did not pause: " + why);
     }
-    const std::vector<Whereabouts> pausedAt = whereaboutsOf(*runtime, paused, start);
+    const std::vector<Whereabouts> pausedAt = whereaboutsOf(runtime, paused, start);
     for (size_t i = 0; i < paused.size(); ++i) {
         m_paused.push_back(
             Remembered{paused[i]->id, paused[i]->position, paused[i]->sessionsOfId, pausedAt[i]});
@@ -218,7 +231,7 @@ void SessionsImpl::playMedia(int) {
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    const std::vector<ListedSession> listed = listSessions(start);
+    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
     const std::vector<Resumable> resumable = stillPaused(paused, listed);
     std::vector<const ListedSession*> sessions;
     for (const Resumable& session : resumable)

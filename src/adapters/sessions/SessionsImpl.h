@@ -39,6 +39,7 @@
 
 namespace vexlo::sessions {
 class Combase;
+class OperationBatch;
 struct ListedSession;
 } // namespace vexlo::sessions
 
@@ -73,10 +74,24 @@ private:
         size_t sessionsOfId;
         vexlo::resume::Whereabouts pausedAt;
     };
+    struct Commanded;
     struct Resumable;
 
-    // The sessions listed now; empty without a sessions service.
-    std::vector<vexlo::sessions::ListedSession> listSessions(DWORD requestStart);
+    // Waits for the pauses under way in `batch`, and meanwhile looks again
+    // at the sessions that were changing items when the request started.
+    void awaitPauses(vexlo::sessions::OperationBatch& batch, std::vector<Commanded>& pausing,
+                     std::vector<const vexlo::sessions::ListedSession*>& changing, DWORD start);
+    // One look at them: the pause of each that turned Playing is started
+    // into `batch`; after kChangingMs the rest are left alone. Yields whether
+    // a pause was started.
+    bool lookAgainAtChanging(vexlo::sessions::OperationBatch& batch,
+                             std::vector<Commanded>& pausing,
+                             std::vector<const vexlo::sessions::ListedSession*>& changing,
+                             DWORD start);
+    // Remembers each session whose pause succeeded, with where it is now.
+    void rememberPaused(const vexlo::sessions::Combase& runtime,
+                        vexlo::sessions::OperationBatch& batch, std::vector<Commanded>& pausing,
+                        DWORD start);
     // The paused sessions of `paused` that are still listed in `listed` and
     // paused now.
     std::vector<Resumable> stillPaused(const std::vector<Remembered>& paused,
