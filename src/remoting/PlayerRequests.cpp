@@ -1,21 +1,18 @@
 #include "remoting/PlayerRequests.h"
 
-#include <cstdio>
 #include <utility>
 
-#include "remoting/PlayerCommands.h"
+#include "remoting/MediaKeys.h"
+#include "remoting/PlayerWindow.h"
 #include "remoting/RemotePlayer.h"
+#include "win/HresultText.h"
 
 namespace vexlo::remoting {
 
 namespace {
 
 std::string why(HRESULT failure) {
-    if (failure == S_FALSE)
-        return "not in remote mode";
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(failure));
-    return text;
+    return failure == S_FALSE ? "not in remote mode" : vexlo::win::hresultText(failure);
 }
 
 } // namespace

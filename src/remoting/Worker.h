@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "remoting/Diagnostics.h"
-#include "remoting/PlayerCommands.h"
+#include "remoting/RequestMessage.h"
 
 namespace vexlo::remoting {
 
