@@ -157,15 +157,9 @@ void printProcessTests(const std::vector<Row>& rows, int runs, Verdict& verdict)
     std::printf("\n");
 }
 
-void measureRequests(const Options& options, Verdict& verdict) {
-    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
-    auto log = VexloLogManager::CLogManager::inMemory();
-    WMPImpl* adapter = WMPImpl::getInstance(log);
-    vexlo::harness::TestWindow player(vexlo::protocol::kPlayerWindowClass,
-                                      vexlo::protocol::kPlayerWindowTitle);
-    if (!WMPImplTestAccess::connect(*adapter, 0)) // starts the remoting program
-        throw std::runtime_error("the remoting program did not show its window");
-
+// One connection attempt with the remoting program running, beside its
+// parts; yields the fastest process test measured.
+double measureAttempts(WMPImpl& adapter, const Options& options, Verdict& verdict) {
     // The attempt's rest is small beside the noise of a process test under Wine:
     // each run measures a process test, a sleep and an attempt side by side and
     // keeps its own rest, and the rest's figure comes from these. Both process
@@ -177,7 +171,7 @@ void measureRequests(const Options& options, Verdict& verdict) {
     for (int run = 0; run < runs; ++run) {
         processTests.push_back(timeMs([] { WMPImplTestAccess::remotingProcessRunning(); }));
         sleeps.push_back(timeMs([] { Sleep(50); }));
-        attempts.push_back(timeMs([&] { WMPImplTestAccess::connect(*adapter, 0); }));
+        attempts.push_back(timeMs([&] { WMPImplTestAccess::connect(adapter, 0); }));
         rests.push_back(attempts.back() - sleeps.back() - processTests.back());
         lookUps.push_back(timeMs([] { FindWindowW(nullptr, vexlo::protocol::kWindowTitle); }));
     }
@@ -196,22 +190,25 @@ void measureRequests(const Options& options, Verdict& verdict) {
                 "  noisy parts, so values below 0 are noise and shown as 0\n");
     std::printf("  of the rest, the window look-up (FindWindowW) alone: %s ms\n",
                 show(figureOf(lookUps), "%.3f").c_str());
+    return *std::min_element(processTests.begin(), processTests.end());
+}
 
+// Requests that post their message, beside their floors.
+void measurePostingRequests(WMPImpl& adapter, const Options& options, double fastestTest) {
     // The floors are of the processes running now, each run's: a request's
     // waits and the fastest process test measured beside it, so that no
     // request can be below its floor.
     std::vector<double> pauses, resumes;
-    double fastestTest = *std::min_element(processTests.begin(), processTests.end());
     const auto processTestNow = [&] {
         fastestTest =
             std::min(fastestTest, timeMs([] { WMPImplTestAccess::remotingProcessRunning(); }));
     };
     for (int run = 0; run < options.requestRuns; ++run) {
         processTestNow();
-        pauses.push_back(timeMs([&] { adapter->pauseMedia(0); }));
+        pauses.push_back(timeMs([&] { adapter.pauseMedia(0); }));
         WMPImplTestAccess::mediaPausedByUs() = true;
         processTestNow();
-        resumes.push_back(timeMs([&] { adapter->playMedia(0); }));
+        resumes.push_back(timeMs([&] { adapter.playMedia(0); }));
         WMPImplTestAccess::mediaPausedByUs() = false;
     }
     std::printf("\nRequests that post their message (median of %d runs: --request-runs)\n\n",
@@ -220,7 +217,18 @@ void measureRequests(const Options& options, Verdict& verdict) {
                 show(figureOf(pauses)).c_str(), 50 + fastestTest);
     std::printf("  resume  %s ms   floor %8.2f ms (800 ms + two of the fastest process test)\n",
                 show(figureOf(resumes)).c_str(), 800 + 2 * fastestTest);
+}
 
+void measureRequests(const Options& options, Verdict& verdict) {
+    vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
+    auto log = VexloLogManager::CLogManager::inMemory();
+    WMPImpl* adapter = WMPImpl::getInstance(log);
+    vexlo::harness::TestWindow player(vexlo::protocol::kPlayerWindowClass,
+                                      vexlo::protocol::kPlayerWindowTitle);
+    if (!WMPImplTestAccess::connect(*adapter, 0)) // starts the remoting program
+        throw std::runtime_error("the remoting program did not show its window");
+    const double fastestTest = measureAttempts(*adapter, options, verdict);
+    measurePostingRequests(*adapter, options, fastestTest);
     delete static_cast<MediaPlayerInterface::IMediaPlayerFunctions*>(adapter);
     vexlo::harness::endProcessesNamed(vexlo::protocol::kExecutableNameW);
 }

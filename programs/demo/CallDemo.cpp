@@ -67,14 +67,9 @@ void actAsUser(const std::string& user, Watched& watched, Timeline& timeline) {
     }
 }
 
-} // namespace
-
-int runCalls(const Options& options) {
-    std::printf("%d call(s) with the stand-in Windows Media Player %s and %zu stand-in media "
-                "session(s); the remoting program is started from \"%s\".\n\n",
-                options.calls, options.player.c_str(), options.sessions.size(),
-                options.isExternal ? "External" : "Media Interface");
-    Timeline timeline;
+// Starts the stand-in Windows Media Player and one stand-in media session
+// for each state of the options.
+std::vector<Watched> startPlayers(const Options& options, Timeline& timeline) {
     std::vector<Watched> players;
     timeline.print("host", "starting the stand-in Windows Media Player (" + options.player + ")");
     players.push_back(Watched{"Windows Media Player",
@@ -90,6 +85,89 @@ int runCalls(const Options& options) {
                                   std::make_unique<StandinPlayer>(options.sessions[i], name),
                                   {}});
     }
+    return players;
+}
+
+// What one call goes through: the host, what it watches and what it found.
+struct Call {
+    const Options& options;
+    Timeline& timeline;
+    Watcher& watcher;
+    std::vector<Watched>& players;
+    VexloMediaPlayerManager::CMediaPlayerManager& manager;
+    std::vector<std::string>& faults;
+};
+
+// What each player received at the pause, and its state during the call.
+struct DuringCall {
+    std::vector<std::vector<std::string>> atPause;
+    std::vector<LRESULT> during;
+};
+
+std::string argumentOf(const Options& options) {
+    return "(" + std::to_string(options.isExternal) + ")";
+}
+
+// The call starts and goes on; the user acts, if the options say so.
+DuringCall startCall(Call& call, const std::string& name) {
+    call.timeline.print("host", name + " starts: pauseMedia" + argumentOf(call.options));
+    const DWORD start = GetTickCount();
+    call.manager.pauseMedia(call.options.isExternal);
+    call.watcher.drain();
+    call.timeline.print("host", "pauseMedia returned after " +
+                                    std::to_string(GetTickCount() - start) + " ms");
+    call.timeline.print("host", name + " in progress for " +
+                                    std::to_string(call.options.callSeconds) + " s");
+    call.watcher.waitForEvents(commandsExpected, 3000);
+    Sleep(call.options.callSeconds * 1000);
+    DuringCall found;
+    for (Watched& watched : call.players) {
+        found.atPause.push_back(call.watcher.takeEvents(watched));
+        found.during.push_back(watched.player->operate(vexlo::standins::kReadState));
+    }
+    if (call.options.user != "nothing") {
+        for (Watched& watched : call.players)
+            actAsUser(call.options.user, watched, call.timeline);
+        call.watcher.drain();
+        for (Watched& watched : call.players)
+            call.watcher.takeEvents(watched); // the user's own, not the library's
+    }
+    return found;
+}
+
+// The call ends; each player is judged by what it went through.
+void endCall(Call& call, const std::string& name, const DuringCall& found) {
+    call.timeline.print("host", name + " ends: playMedia" + argumentOf(call.options));
+    const DWORD start = GetTickCount();
+    call.manager.playMedia(call.options.isExternal);
+    call.watcher.drain();
+    call.timeline.print("host", "playMedia returned after " +
+                                    std::to_string(GetTickCount() - start) + " ms");
+    call.watcher.waitForEvents(
+        call.options.user == "nothing" ? commandsExpected
+                                       : [](const Watched&) { return size_t(0); },
+        3000);
+    Sleep(500); // anything more would arrive by now
+    call.watcher.drain();
+    for (size_t i = 0; i < call.players.size(); ++i) {
+        Watched& watched = call.players[i];
+        const std::vector<std::string> atResume = call.watcher.takeEvents(watched);
+        const LRESULT after = watched.player->operate(vexlo::standins::kReadState);
+        call.timeline.print("host", name + ": " + watched.name + " is " + stateName(after));
+        judgeCall(name + ": " + watched.name, watched.initial, call.options.user, found.atPause[i],
+                  found.during[i], atResume, after, call.faults);
+    }
+}
+
+} // namespace
+
+int runCalls(const Options& options) {
+    std::printf("%d call(s) with the stand-in Windows Media Player %s and %zu stand-in media "
+                "session(s); the remoting program is started from \"%s\".\n\n",
+                options.calls, options.player.c_str(), options.sessions.size(),
+                options.isExternal ? "External" : "Media Interface");
+    Timeline timeline;
+    std::vector<Watched> players = startPlayers(options, timeline);
     auto log = VexloLogManager::CLogManager::inMemory();
     std::vector<std::string> faults;
     {
@@ -101,53 +179,11 @@ int runCalls(const Options& options) {
         timeline.print("host", "getInstance(log manager)");
         auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
         watcher.drain();
-        const std::string argument = "(" + std::to_string(options.isExternal) + ")";
-        for (int call = 1; call <= options.calls; ++call) {
-            const std::string name = "call " + std::to_string(call);
-            timeline.print("host", name + " starts: pauseMedia" + argument);
-            DWORD start = GetTickCount();
-            manager->pauseMedia(options.isExternal);
-            watcher.drain();
-            timeline.print("host", "pauseMedia returned after " +
-                                       std::to_string(GetTickCount() - start) + " ms");
-            timeline.print("host",
-                           name + " in progress for " + std::to_string(options.callSeconds) + " s");
-            watcher.waitForEvents(commandsExpected, 3000);
-            Sleep(options.callSeconds * 1000);
-            std::vector<std::vector<std::string>> atPause;
-            std::vector<LRESULT> during;
-            for (Watched& watched : players) {
-                atPause.push_back(watcher.takeEvents(watched));
-                during.push_back(watched.player->operate(vexlo::standins::kReadState));
-            }
-            if (options.user != "nothing") {
-                for (Watched& watched : players)
-                    actAsUser(options.user, watched, timeline);
-                watcher.drain();
-                for (Watched& watched : players)
-                    watcher.takeEvents(watched); // the user's own, not the library's
-            }
-
-            timeline.print("host", name + " ends: playMedia" + argument);
-            start = GetTickCount();
-            manager->playMedia(options.isExternal);
-            watcher.drain();
-            timeline.print("host", "playMedia returned after " +
-                                       std::to_string(GetTickCount() - start) + " ms");
-            watcher.waitForEvents(
-                options.user == "nothing" ? commandsExpected
-                                          : [](const Watched&) { return size_t(0); },
-                3000);
-            Sleep(500); // anything more would arrive by now
-            watcher.drain();
-            for (size_t i = 0; i < players.size(); ++i) {
-                Watched& watched = players[i];
-                const std::vector<std::string> atResume = watcher.takeEvents(watched);
-                const LRESULT after = watched.player->operate(vexlo::standins::kReadState);
-                timeline.print("host", name + ": " + watched.name + " is " + stateName(after));
-                judgeCall(name + ": " + watched.name, watched.initial, options.user, atPause[i],
-                          during[i], atResume, after, faults);
-            }
+        Call call{options, timeline, watcher, players, *manager, faults};
+        for (int number = 1; number <= options.calls; ++number) {
+            const std::string name = "call " + std::to_string(number);
+            const DuringCall found = startCall(call, name);
+            endCall(call, name, found);
         }
         timeline.print("host", "endConnectionWithMediaPlayers()");
         manager->endConnectionWithMediaPlayers();
