@@ -7,16 +7,9 @@
 namespace vexlo::demo {
 
 const char* stateName(LRESULT state) {
-    switch (state) {
-    case vexlo::standins::kPlaying:
-        return "playing";
-    case vexlo::standins::kPaused:
-        return "paused";
-    case vexlo::standins::kStopped:
-        return "stopped";
-    default:
-        return "not answering";
-    }
+    // A player that does not answer its message yields 0, no state.
+    const char* name = vexlo::standins::standinStateName(state);
+    return name ? name : "not answering";
 }
 
 const char* stateAfterUser(const std::string& user) {

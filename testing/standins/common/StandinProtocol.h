@@ -62,6 +62,23 @@ enum SessionMode : LRESULT {
 // kChanging: a media session moving to its next item, not yet playing it.
 enum State : LRESULT { kStopped = 1, kPaused = 2, kPlaying = 3, kChanging = 4 };
 
+// The state's name, as the stand-in player records it ("playing"); null for
+// a value that is no state.
+inline const char* standinStateName(LRESULT state) {
+    switch (state) {
+    case kStopped:
+        return "stopped";
+    case kPaused:
+        return "paused";
+    case kPlaying:
+        return "playing";
+    case kChanging:
+        return "changing";
+    default:
+        return nullptr;
+    }
+}
+
 // What a stand-in's items are called and where they are, from item 1.
 inline std::wstring standinItemName(LRESULT item) {
     return L"Song " + std::to_wstring(item);

@@ -14,13 +14,8 @@ Playback::Playback(State state, Timeline timeline)
         publish();
 }
 
-const wchar_t* Playback::stateName() const {
-    static const wchar_t* const names[] = {L"playing", L"paused", L"stopped", L"changing"};
-    return names[m_state];
-}
-
 DWORD Playback::positionMs() const {
-    return m_anchorMs + (m_state == Playing ? GetTickCount() - m_anchorTick : 0);
+    return m_anchorMs + (m_state == vexlo::standins::kPlaying ? GetTickCount() - m_anchorTick : 0);
 }
 
 void Playback::moveTo(DWORD positionMs) {

@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include "standins/common/StandinProtocol.h"
+
 namespace vexlo::standins::player {
 
 enum class Timeline { Live, Late, None };
@@ -17,13 +19,12 @@ const DWORD kLateTimelineMs = 1500;
 
 class Playback {
 public:
-    enum State { Playing, Paused, Stopped, Changing };
+    using State = vexlo::standins::State;
 
     // Publishes the timeline at once, unless it publishes none.
     Playback(State state, Timeline timeline);
 
     State state() const { return m_state; }
-    const wchar_t* stateName() const;
     int item() const { return m_item; }
     Timeline timeline() const { return m_timeline; }
     DWORD positionMs() const;

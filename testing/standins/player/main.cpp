@@ -41,6 +41,7 @@
 #include "standins/player/Playback.h"
 #include "protocol/RemotingProtocol.h"
 #include "standins/common/StandinProtocol.h"
+#include "win/TextConversion.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -68,12 +69,6 @@ const wchar_t* commandName(int command) {
     }
 }
 
-LRESULT stateCode() {
-    static const LRESULT codes[] = {vexlo::standins::kPlaying, vexlo::standins::kPaused,
-                                    vexlo::standins::kStopped, vexlo::standins::kChanging};
-    return codes[s_playback->state()];
-}
-
 // The window's properties, from what the player holds now.
 void publishProperties() {
     DWORD position = 0, tick = 0;
@@ -81,7 +76,7 @@ void publishProperties() {
     const struct {
         const wchar_t* name;
         UINT_PTR value;
-    } properties[] = {{vexlo::standins::kPublishedState, UINT_PTR(stateCode())},
+    } properties[] = {{vexlo::standins::kPublishedState, UINT_PTR(s_playback->state())},
                       {vexlo::standins::kPublishedItem, UINT_PTR(s_playback->item())},
                       {vexlo::standins::kPublishedSessionMode, UINT_PTR(s_sessionMode)},
                       {vexlo::standins::kPublishedTimeline, published ? 1u : 0u},
@@ -99,7 +94,8 @@ void CALLBACK publishLate(HWND, UINT, UINT_PTR timer, DWORD) {
 
 void report(const std::wstring& cause) {
     publishProperties();
-    const std::wstring line = cause + L" " + s_playback->stateName();
+    const std::wstring line =
+        cause + L" " + vexlo::win::widen(vexlo::standins::standinStateName(s_playback->state()));
     std::wprintf(L"standin player: %ls\n", line.c_str());
     std::fflush(stdout);
     if (s_recordFile.empty())
@@ -121,17 +117,18 @@ void changed(const std::wstring& cause) {
 void apply(int command) {
     switch (command) {
     case APPCOMMAND_MEDIA_PLAY:
-        s_playback->setState(Playback::Playing);
+        s_playback->setState(vexlo::standins::kPlaying);
         break;
     case APPCOMMAND_MEDIA_PAUSE:
-        s_playback->setState(Playback::Paused);
+        s_playback->setState(vexlo::standins::kPaused);
         break;
     case APPCOMMAND_MEDIA_PLAY_PAUSE:
-        s_playback->setState(s_playback->state() == Playback::Playing ? Playback::Paused
-                                                                      : Playback::Playing);
+        s_playback->setState(s_playback->state() == vexlo::standins::kPlaying
+                                 ? vexlo::standins::kPaused
+                                 : vexlo::standins::kPlaying);
         break;
     case APPCOMMAND_MEDIA_STOP:
-        s_playback->setState(Playback::Stopped);
+        s_playback->setState(vexlo::standins::kStopped);
         break;
     }
     changed(L"appcommand " + std::to_wstring(command) + L" " + commandName(command));
@@ -139,15 +136,15 @@ void apply(int command) {
 
 void CALLBACK pauseTakesEffect(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    s_playback->setState(Playback::Paused);
+    s_playback->setState(vexlo::standins::kPaused);
     changed(L"control pause");
 }
 
 void CALLBACK changeEnds(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
-    if (s_playback->state() != Playback::Changing)
+    if (s_playback->state() != vexlo::standins::kChanging)
         return;
-    s_playback->setState(Playback::Playing);
+    s_playback->setState(vexlo::standins::kPlaying);
     changed(L"changed");
 }
 
@@ -174,13 +171,13 @@ void operate(WPARAM operation, LPARAM argument) {
         WPARAM operation;
         const wchar_t* cause;
         Playback::State state;
-    } changes[] = {{vexlo::standins::kControlPause, L"control pause", Playback::Paused},
-                   {vexlo::standins::kControlPlay, L"control play", Playback::Playing},
-                   {vexlo::standins::kUserPlay, L"user play", Playback::Playing},
-                   {vexlo::standins::kUserPause, L"user pause", Playback::Paused},
-                   {vexlo::standins::kUserStop, L"user stop", Playback::Stopped},
-                   {vexlo::standins::kSessionPause, L"session pause", Playback::Paused},
-                   {vexlo::standins::kSessionPlay, L"session play", Playback::Playing}};
+    } changes[] = {{vexlo::standins::kControlPause, L"control pause", vexlo::standins::kPaused},
+                   {vexlo::standins::kControlPlay, L"control play", vexlo::standins::kPlaying},
+                   {vexlo::standins::kUserPlay, L"user play", vexlo::standins::kPlaying},
+                   {vexlo::standins::kUserPause, L"user pause", vexlo::standins::kPaused},
+                   {vexlo::standins::kUserStop, L"user stop", vexlo::standins::kStopped},
+                   {vexlo::standins::kSessionPause, L"session pause", vexlo::standins::kPaused},
+                   {vexlo::standins::kSessionPlay, L"session play", vexlo::standins::kPlaying}};
     for (const auto& change : changes) {
         if (change.operation == operation) {
             s_playback->setState(change.state);
@@ -205,7 +202,7 @@ bool handle(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == s_playerMessage && message != 0) {
         if (!read(wParam, result)) {
             operate(wParam, lParam);
-            result = stateCode();
+            result = s_playback->state();
         }
         return true;
     }
@@ -254,7 +251,7 @@ bool timelineNamed(const std::wstring& name, Timeline& timeline) {
 
 int wmain(int argc, wchar_t** argv) {
     std::wstring readyEvent, session;
-    Playback::State state = Playback::Playing;
+    Playback::State state = vexlo::standins::kPlaying;
     Timeline timeline = Timeline::Live;
     long changingMs = -1; // -1: never ends
     bool valid = true;
@@ -262,11 +259,11 @@ int wmain(int argc, wchar_t** argv) {
         const std::wstring option = argv[i];
         const bool hasValue = i + 1 < argc;
         if (option == L"--paused") {
-            state = Playback::Paused;
+            state = vexlo::standins::kPaused;
         } else if (option == L"--stopped") {
-            state = Playback::Stopped;
+            state = vexlo::standins::kStopped;
         } else if (option == L"--changing-for" && hasValue) {
-            state = Playback::Changing;
+            state = vexlo::standins::kChanging;
             const std::wstring value = argv[++i];
             changingMs = value == L"never" ? -1 : std::wcstol(value.c_str(), nullptr, 10);
         } else if (option == L"--session" && hasValue) {
@@ -299,7 +296,7 @@ int wmain(int argc, wchar_t** argv) {
                       GetLastError());
         return 1;
     }
-    if (state == Playback::Changing && changingMs >= 0)
+    if (state == vexlo::standins::kChanging && changingMs >= 0)
         SetTimer(nullptr, 0, UINT(changingMs), changeEnds);
     report(L"ready");
     signalReady(readyEvent);
