@@ -104,18 +104,24 @@ struct DuringCall {
     std::vector<LRESULT> during;
 };
 
-std::string argumentOf(const Options& options) {
-    return "(" + std::to_string(options.isExternal) + ")";
+// The host's request as the call starts (pause) or ends, timed.
+void request(Call& call, const std::string& name, bool pause) {
+    const std::string function = pause ? "pauseMedia" : "playMedia";
+    call.timeline.print("host", name + (pause ? " starts: " : " ends: ") + function + "(" +
+                                    std::to_string(call.options.isExternal) + ")");
+    const DWORD start = GetTickCount();
+    if (pause)
+        call.manager.pauseMedia(call.options.isExternal);
+    else
+        call.manager.playMedia(call.options.isExternal);
+    call.watcher.drain();
+    call.timeline.print("host", function + " returned after " +
+                                    std::to_string(GetTickCount() - start) + " ms");
 }
 
 // The call starts and goes on; the user acts, if the options say so.
 DuringCall startCall(Call& call, const std::string& name) {
-    call.timeline.print("host", name + " starts: pauseMedia" + argumentOf(call.options));
-    const DWORD start = GetTickCount();
-    call.manager.pauseMedia(call.options.isExternal);
-    call.watcher.drain();
-    call.timeline.print("host", "pauseMedia returned after " +
-                                    std::to_string(GetTickCount() - start) + " ms");
+    request(call, name, true);
     call.timeline.print("host", name + " in progress for " +
                                     std::to_string(call.options.callSeconds) + " s");
     call.watcher.waitForEvents(commandsExpected, 3000);
@@ -137,12 +143,7 @@ DuringCall startCall(Call& call, const std::string& name) {
 
 // The call ends; each player is judged by what it went through.
 void endCall(Call& call, const std::string& name, const DuringCall& found) {
-    call.timeline.print("host", name + " ends: playMedia" + argumentOf(call.options));
-    const DWORD start = GetTickCount();
-    call.manager.playMedia(call.options.isExternal);
-    call.watcher.drain();
-    call.timeline.print("host", "playMedia returned after " +
-                                    std::to_string(GetTickCount() - start) + " ms");
+    request(call, name, false);
     call.watcher.waitForEvents(
         call.options.user == "nothing" ? commandsExpected
                                        : [](const Watched&) { return size_t(0); },

@@ -133,7 +133,7 @@ Whereabouts RemotePlayer::whereabouts() const {
         for (const auto read : {&IWMPMedia::get_sourceURL, &IWMPMedia::get_name}) {
             vexlo::win::UniqueBstr text;
             if (SUCCEEDED((media.get()->*read)(text.receive())) && SysStringLen(text.get())) {
-                now.item = {std::wstring(text.get(), SysStringLen(text.get()))};
+                now.item[0].assign(text.get(), SysStringLen(text.get()));
                 now.hasItem = true;
                 break;
             }

@@ -14,9 +14,9 @@
 // span from that position to where playing on until the pause would have
 // taken it; a position read at the noting has no span.
 
+#include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace vexlo::resume {
 
@@ -29,10 +29,10 @@ const int64_t kTicksPerSecond = 10000000;
 const int64_t kPositionTolerance = kTicksPerSecond;
 
 struct Whereabouts {
-    // The names of the item (its source, or its title, artist and album):
-    // two items are the same when every name is.
+    // The names of the item: its source alone, or its title, artist and
+    // album title. Two items are the same when every name is.
     bool hasItem = false;
-    std::vector<std::wstring> item;
+    std::array<std::wstring, 3> item;
     bool hasPosition = false;
     int64_t position = 0;
     // When the position was published and when it was noted, on one clock;

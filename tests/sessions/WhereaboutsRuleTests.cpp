@@ -1,7 +1,8 @@
 // The rule by which a session paused by the adapter is judged still where it
 // was left at the resume: the same item, and a position within a second of
 // the one noted, or of where playing on until the pause would have taken a
-// position published before it.
+// position published before it. The classic player's position, read when the
+// remoting program notes it, is within a second either way.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,17 @@ Whereabouts at(int64_t position, int64_t lastUpdated, const wchar_t* title = L"S
     where.position = position;
     where.publishedAt = lastUpdated;
     where.notedAt = kNotedAt;
+    return where;
+}
+
+// As the remoting program notes the classic player: one name of the item and
+// a position read at the noting, never published.
+Whereabouts classicAt(int64_t position) {
+    Whereabouts where;
+    where.hasItem = true;
+    where.item = {L"C:\\Music\\Song 1.mp3"};
+    where.hasPosition = true;
+    where.position = position;
     return where;
 }
 
@@ -76,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"NoTimelineNowNotCompared", at(60 * kSecond, kPublishedAtThePause),
                  withoutTimeline(at(300 * kSecond, kPublishedAtThePause)), ""},
         RuleCase{"NothingNotedTodaysRule", Whereabouts(),
-                 at(300 * kSecond, kPublishedAtThePause, L"Song 9"), ""}),
+                 at(300 * kSecond, kPublishedAtThePause, L"Song 9"), ""},
+        RuleCase{"ClassicWithinASecondBack", classicAt(60 * kSecond), classicAt(59 * kSecond), ""},
+        RuleCase{"ClassicWithinASecondOn", classicAt(60 * kSecond), classicAt(61 * kSecond), ""},
+        RuleCase{"ClassicPlayedOnPastASecond", classicAt(60 * kSecond), classicAt(61 * kSecond + 1),
+                 "moved in its item"},
+        RuleCase{"ClassicSoughtBackPastASecond", classicAt(60 * kSecond),
+                 classicAt(59 * kSecond - 1), "moved in its item"}),
     [](const testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 } // namespace

@@ -18,12 +18,11 @@ void notePropertiesRead(const Combase& combase, OperationBatch& batch,
     if (!resultOf(batch, read, raw).empty() || !raw)
         return;
     const auto properties = vexlo::win::ComPtr<IMediaProperties>::adopt(raw);
-    // The item's title, artist and album title, in that order.
-    whereabouts.item.assign(3, std::wstring());
+    // The item's names, in the order Whereabouts keeps them.
     const decltype(&IMediaProperties::get_Title) parts[] = {&IMediaProperties::get_Title,
                                                             &IMediaProperties::get_Artist,
                                                             &IMediaProperties::get_AlbumTitle};
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < whereabouts.item.size(); ++i) {
         UniqueHstring text(combase);
         if (SUCCEEDED((properties.get()->*parts[i])(text.receive()))) {
             whereabouts.item[i] = text.text();
