@@ -30,6 +30,13 @@ SessionWhereabouts at(int64_t position, int64_t lastUpdated, const wchar_t* titl
     return where;
 }
 
+// The same with one part of its item changed (&SessionWhereabouts::artist).
+SessionWhereabouts with(SessionWhereabouts where, std::wstring SessionWhereabouts::*part,
+                        const wchar_t* text) {
+    where.*part = text;
+    return where;
+}
+
 SessionWhereabouts withoutTimeline(SessionWhereabouts where) {
     where.hasTimeline = false;
     where.position = where.lastUpdated = 0;
@@ -54,6 +61,8 @@ TEST_P(WhereaboutsRule, JudgesWhetherTheUserTookTheSessionOver) {
 
 const int64_t kPublishedAtThePause = kNotedAt;
 const int64_t kPublishedEarlier = kNotedAt - 3 * kSecond; // it may have played 3 s on since
+const int64_t kNoUpdateTime = 0;
+const auto kAlbum = &SessionWhereabouts::albumTitle;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WhereaboutsRule,
@@ -72,6 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
                  at(64 * kSecond + 1, kPublishedAtThePause + 5 * kSecond), "moved in its item"},
         RuleCase{"AnotherItem", at(60 * kSecond, kPublishedAtThePause),
                  at(60 * kSecond, kPublishedAtThePause, L"Song 2"), "moved to another item"},
+        RuleCase{"AnotherArtistsItemOfTheSameTitle", at(60 * kSecond, kPublishedAtThePause),
+                 with(at(60 * kSecond, kPublishedAtThePause), &SessionWhereabouts::artist,
+                      L"Another Artist"),
+                 "moved to another item"},
+        RuleCase{"AnotherAlbumsItemOfTheSameTitle", at(60 * kSecond, kPublishedAtThePause),
+                 with(at(60 * kSecond, kPublishedAtThePause), kAlbum, L"Another Album"),
+                 "moved to another item"},
+        RuleCase{"AnotherItemOfAnAppThatPublishesNoAlbum",
+                 with(at(60 * kSecond, kPublishedAtThePause), kAlbum, L""),
+                 with(at(60 * kSecond, kPublishedAtThePause, L"Song 2"), kAlbum, L""),
+                 "moved to another item"},
+        RuleCase{"SoughtForwardWithoutAnUpdateTime", at(60 * kSecond, kNoUpdateTime),
+                 at(90 * kSecond, kNoUpdateTime), "moved in its item"},
         RuleCase{"NoTimelineNotedNotCompared",
                  withoutTimeline(at(60 * kSecond, kPublishedAtThePause)),
                  at(300 * kSecond, kPublishedAtThePause), ""},
