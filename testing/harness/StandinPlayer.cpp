@@ -93,6 +93,9 @@ void StandinPlayer::act(UserAction action) {
     case UserAction::Seeks:
         operate(vexlo::standins::kUserSeek);
         break;
+    case UserAction::SeeksBack:
+        operate(vexlo::standins::kUserSeekBack);
+        break;
     case UserAction::MovesOn:
         operate(vexlo::standins::kUserNext);
         break;

@@ -17,7 +17,7 @@ using vexlo::standins::operateStandinPlayer;
 using vexlo::standins::operateStandinWindow;
 
 // What the player's user does during a call.
-enum class UserAction { Nothing, Plays, PlaysAndPausesAgain, Seeks, MovesOn };
+enum class UserAction { Nothing, Plays, PlaysAndPausesAgain, Seeks, SeeksBack, MovesOn };
 
 class StandinPlayer {
 public:
@@ -32,7 +32,7 @@ public:
     // Starts a stand-in media session named `session` (its app id), in
     // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
     // "false" or "never"), with the player's further `options` ("--timeline
-    // late", "--changing-for 100"). Several may share a name.
+    // late", "--changing-for 100", "--no-album"). Several may share a name.
     StandinPlayer(const std::string& state, const std::string& session,
                   const std::string& sessionMode = "normal", const std::string& options = "");
     // Closes the player and waits for it to exit.

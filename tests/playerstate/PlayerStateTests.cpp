@@ -433,10 +433,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PlayingAsCase>& info) { return info.param.name; });
 
 // Resumed only where it was paused: a user who took the player over during
-// the call (played and paused again, sought, moved on) keeps it as they left
-// it. A player that reports no item or position is judged by its state
-// alone; a pause that takes effect a moment after the command is noted once
-// it has.
+// the call (played and paused again, sought either way, moved on) keeps it
+// as they left it. A player that reports no item or position is judged by
+// its state alone; a pause that takes effect a moment after the command, or
+// only through the messages of the control's apartment, is noted once it has.
 struct WhereaboutsCase {
     const char* name;
     UserAction user;
@@ -445,6 +445,8 @@ struct WhereaboutsCase {
     std::vector<std::string> lines;
     std::vector<std::string> events;
     LRESULT after;
+    UserAction before = UserAction::Nothing; // the user's, before the call
+    DWORD pausesThroughMessages = 0;         // the control's setting
 };
 
 void PrintTo(const WhereaboutsCase& c, std::ostream* out) {
@@ -459,7 +461,9 @@ TEST_P(PlayerStateWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
     setSetting(L"Mode", L"remote");
     setNumber(L"Whereabouts", row.whereabouts);
     setNumber(L"PauseLagMs", row.pauseLagMs);
+    setNumber(L"PausesThroughMessages", row.pausesThroughMessages);
     StandinPlayer& player = openPlayer("playing");
+    player.act(row.before);
     s_manager->pauseMedia(0);
     remotingLines(1);
     player.act(row.user);
@@ -474,6 +478,7 @@ TEST_P(PlayerStateWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
 }
 
 const std::string kUserPlay = "user play playing", kUserPause = "user pause paused";
+const std::string kMovedInIt = "play: player paused, moved in its item meanwhile, left alone";
 
 INSTANTIATE_TEST_SUITE_P(
     Users, PlayerStateWhereabouts,
@@ -499,6 +504,24 @@ INSTANTIATE_TEST_SUITE_P(
                         {kPausedIt, "play: player paused, moved in its item meanwhile, left alone"},
                         {kControlPause, "user seek paused"},
                         kPaused},
+        // 30 s into the item by the call, sought back to its start.
+        WhereaboutsCase{"SeeksBackWhilePaused",
+                        UserAction::SeeksBack,
+                        1,
+                        0,
+                        {kPausedIt, kMovedInIt},
+                        {"user seek playing", kControlPause, "user seek back paused"},
+                        kPaused,
+                        UserAction::Seeks},
+        WhereaboutsCase{"SeeksWhilePausedByAControlThatPausesThroughMessages",
+                        UserAction::Seeks,
+                        1,
+                        0,
+                        {kPausedIt, kMovedInIt},
+                        {kControlPause, "user seek paused"},
+                        kPaused,
+                        UserAction::Nothing,
+                        1},
         WhereaboutsCase{
             "MovesToTheNextItem",
             UserAction::MovesOn,

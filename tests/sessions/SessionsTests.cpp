@@ -220,9 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Resumed only where it was left: a user who took the session over during
 // the call (played and paused again, sought, moved on) keeps it as they left
-// it. A session that publishes no timeline is judged by its state and item;
-// one that publishes its timeline late is judged by where playing on until
-// the pause would have taken it.
+// it. A session that publishes no timeline is judged by its state and item,
+// one without an album title by its title and artist; one that publishes its
+// timeline late is judged by where playing on until the pause would have
+// taken it, one that publishes no update time by its position alone.
 
 struct WhereaboutsRow {
     const char* name;
@@ -231,6 +232,7 @@ struct WhereaboutsRow {
     std::vector<std::string> lines;
     std::vector<std::string> events;
     LRESULT after;
+    const char* options = ""; // the session's further options
 };
 
 void PrintTo(const WhereaboutsRow& row, std::ostream* out) {
@@ -243,7 +245,7 @@ class SessionsWhereabouts : public SessionsFixture,
 TEST_P(SessionsWhereabouts, ResumeOnlyWhatIsAsItWasLeft) {
     const WhereaboutsRow& row = GetParam();
     StandinPlayer music("playing", "MusicApp.exe", "normal",
-                        std::string("--timeline ") + row.timeline);
+                        std::string("--timeline ") + row.timeline + " " + row.options);
     if (std::string(row.timeline) == "late")
         Sleep(StandinPlayer::kListeningMs); // the published position lags the played one by then
     const LRESULT publishedBefore = music.published(vexlo::standins::kPublishedTick);
@@ -274,6 +276,8 @@ const std::string kPausedLine = "Paused media session MusicApp.exe";
 const std::string kResumedLine = "Resumed media session MusicApp.exe";
 const std::string kMovedIn = "Media session MusicApp.exe moved in its item during the call: "
                              "not resumed";
+const std::string kMovedOn = "Media session MusicApp.exe moved to another item during the call: "
+                             "not resumed";
 
 INSTANTIATE_TEST_SUITE_P(
     Users, SessionsWhereabouts,
@@ -295,15 +299,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    {kPausedLine, kMovedIn},
                                    {kPause, "user seek paused"},
                                    kPaused},
-                    WhereaboutsRow{
-                        "MovesToTheNextItem",
-                        "live",
-                        UserAction::MovesOn,
-                        {kPausedLine,
-                         "Media session MusicApp.exe moved to another item during the call: not "
-                         "resumed"},
-                        {kPause, "user next paused"},
-                        kPaused},
+                    WhereaboutsRow{"MovesToTheNextItem",
+                                   "live",
+                                   UserAction::MovesOn,
+                                   {kPausedLine, kMovedOn},
+                                   {kPause, "user next paused"},
+                                   kPaused},
+                    WhereaboutsRow{"MovesToTheNextItemOfAnAppThatPublishesNoAlbum",
+                                   "none",
+                                   UserAction::MovesOn,
+                                   {kPausedLine, kMovedOn},
+                                   {kPause, "user next paused"},
+                                   kPaused,
+                                   "--no-album"},
+                    WhereaboutsRow{"SeeksWhilePausedInATimelineWithoutUpdateTime",
+                                   "undated",
+                                   UserAction::Seeks,
+                                   {kPausedLine, kMovedIn},
+                                   {kPause, "user seek paused"},
+                                   kPaused},
                     WhereaboutsRow{"PublishesNoTimeline",
                                    "none",
                                    UserAction::PlaysAndPausesAgain,

@@ -40,6 +40,12 @@ Whereabouts classicAt(int64_t position) {
     return where;
 }
 
+// The same with one name of its item changed (kArtist, kAlbum).
+Whereabouts with(Whereabouts where, size_t name, const wchar_t* text) {
+    where.item[name] = text;
+    return where;
+}
+
 Whereabouts withoutTimeline(Whereabouts where) {
     where.hasPosition = false;
     where.position = where.publishedAt = 0;
@@ -64,6 +70,9 @@ TEST_P(WhereaboutsRule, JudgesWhetherTheUserTookTheSessionOver) {
 
 const int64_t kPublishedAtThePause = kNotedAt;
 const int64_t kPublishedEarlier = kNotedAt - 3 * kSecond; // it may have played 3 s on since
+const int64_t kNoUpdateTime = 0;
+const size_t kArtist = 1;
+const size_t kAlbum = 2;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WhereaboutsRule,
@@ -82,6 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
                  at(64 * kSecond + 1, kPublishedAtThePause + 5 * kSecond), "moved in its item"},
         RuleCase{"AnotherItem", at(60 * kSecond, kPublishedAtThePause),
                  at(60 * kSecond, kPublishedAtThePause, L"Song 2"), "moved to another item"},
+        RuleCase{"AnotherArtistsItemOfTheSameTitle", at(60 * kSecond, kPublishedAtThePause),
+                 with(at(60 * kSecond, kPublishedAtThePause), kArtist, L"Another Artist"),
+                 "moved to another item"},
+        RuleCase{"AnotherAlbumsItemOfTheSameTitle", at(60 * kSecond, kPublishedAtThePause),
+                 with(at(60 * kSecond, kPublishedAtThePause), kAlbum, L"Another Album"),
+                 "moved to another item"},
+        RuleCase{"AnotherItemOfAnAppThatPublishesNoAlbum",
+                 with(at(60 * kSecond, kPublishedAtThePause), kAlbum, L""),
+                 with(at(60 * kSecond, kPublishedAtThePause, L"Song 2"), kAlbum, L""),
+                 "moved to another item"},
+        RuleCase{"SoughtForwardWithoutAnUpdateTime", at(60 * kSecond, kNoUpdateTime),
+                 at(90 * kSecond, kNoUpdateTime), "moved in its item"},
         RuleCase{"NoTimelineNotedNotCompared",
                  withoutTimeline(at(60 * kSecond, kPublishedAtThePause)),
                  at(300 * kSecond, kPublishedAtThePause), ""},

@@ -32,18 +32,21 @@ enum Operation : WPARAM {
     kUserSeek = 13,          // 30 s on
     kUserNext = 14,          // the next item, from its start
     kControlPauseAfter = 15, // a control's pause, taking effect lParam ms later
+    kUserSeekBack = 16,      // 30 s back, or to the item's start
 };
 
 // What a stand-in publishes of itself as properties of its window
 // (GetPropW), kept current at every change, for readers that must not wait
 // for the player's thread: the sessions provider, whose reads of a session
 // the system answers from what the app published, without asking the app.
-const wchar_t kPublishedState[] = L"VexloStandin.State";       // a State
-const wchar_t kPublishedItem[] = L"VexloStandin.Item";         // from 1
-const wchar_t kPublishedSessionMode[] = L"VexloStandin.Mode";  // a SessionMode
-const wchar_t kPublishedTimeline[] = L"VexloStandin.Timeline"; // 1 once published
+const wchar_t kPublishedState[] = L"VexloStandin.State";      // a State
+const wchar_t kPublishedItem[] = L"VexloStandin.Item";        // from 1
+const wchar_t kPublishedSessionMode[] = L"VexloStandin.Mode"; // a SessionMode
+// 1 once published, 2 once published without its update time
+const wchar_t kPublishedTimeline[] = L"VexloStandin.Timeline";
 const wchar_t kPublishedPosition[] = L"VexloStandin.PositionMs";
 const wchar_t kPublishedTick[] = L"VexloStandin.PublishedTick"; // GetTickCount then
+const wchar_t kPublishedNoAlbum[] = L"VexloStandin.NoAlbum";    // 1: no album title
 
 // A property of a stand-in's window, or 0.
 inline LRESULT publishedBy(HWND window, const wchar_t* name) {

@@ -13,6 +13,13 @@ namespace {
 LONG s_live = 0;
 LONG s_made = 0;
 
+// A pause that takes effect once the thread that asked for it dispatches
+// its messages.
+void CALLBACK pauseTakesEffect(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    vexlo::standins::operateStandinPlayer(vexlo::standins::kControlPause);
+}
+
 // IWMPControls of one control: whether a command is available and the
 // commands themselves, each acting on the stand-in player.
 class Controls final : public vexlo::win::NoDispatchTypes<IWMPControls> {
@@ -296,7 +303,9 @@ HRESULT Control::command(bool pause) {
         note(std::string(name) + " on an empty player");
         return S_OK; // an empty local player has nothing to pause or play
     }
-    if (pause && m_settings.pauseLagMs)
+    if (pause && m_settings.pausesThroughMessages)
+        SetTimer(nullptr, 0, 0, pauseTakesEffect);
+    else if (pause && m_settings.pauseLagMs)
         vexlo::standins::operateStandinPlayer(vexlo::standins::kControlPauseAfter,
                                               LPARAM(m_settings.pauseLagMs));
     else

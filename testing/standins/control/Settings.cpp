@@ -28,6 +28,8 @@ Settings Settings::read() {
     if (readNumber(L"PlayingAs", number))
         settings.playingAs = WMPPlayState(number);
     readNumber(L"PauseLagMs", settings.pauseLagMs);
+    if (readNumber(L"PausesThroughMessages", number))
+        settings.pausesThroughMessages = number != 0;
     if (readNumber(L"Whereabouts", number))
         settings.whereabouts = number != 0;
     settings.record = vexlo::standins::userSetting(vexlo::standins::kControlSettings, L"Record");

@@ -20,6 +20,10 @@
 //                     playing a stream; unset, reported
 //   PauseLagMs REG_DWORD controls.pause returns at once and the player pauses
 //                     this much later, as an engine that pauses on its own time
+//   PausesThroughMessages REG_DWORD non-zero: controls.pause returns at once
+//                     and the player pauses only once the calling thread's
+//                     messages are dispatched, as a control whose engine runs
+//                     on its apartment's messages
 //   Record  REG_SZ    a file each call is appended to, one line each:
 //                       <instance> created | destroyed
 //                       <instance> <call> [<what it gave>]
@@ -38,6 +42,7 @@ struct Settings {
     bool slowPumps = false;
     WMPPlayState playingAs = wmppsPlaying;
     DWORD pauseLagMs = 0;
+    bool pausesThroughMessages = false;
     bool whereabouts = true;
     std::wstring record;
 

@@ -21,7 +21,7 @@ DWORD Playback::positionMs() const {
 void Playback::moveTo(DWORD positionMs) {
     m_anchorMs = positionMs;
     m_anchorTick = GetTickCount();
-    if (m_timeline == Timeline::Live)
+    if (m_timeline == Timeline::Live || m_timeline == Timeline::Undated)
         publish();
 }
 
@@ -33,6 +33,11 @@ void Playback::setState(State state) {
 
 void Playback::seek() {
     moveTo(positionMs() + kSeekMs);
+}
+
+void Playback::seekBack() {
+    const DWORD position = positionMs();
+    moveTo(position > kSeekMs ? position - kSeekMs : 0);
 }
 
 void Playback::next() {

@@ -2,9 +2,9 @@
 
 // What the stand-in player holds and where: its state, the item it is on
 // and the position in it, which advances while it plays, and the timeline it
-// publishes for its media session: at each change (live), a while after each
-// change (late, as an app that updates it on a timer), or never (none, as
-// many apps).
+// publishes for its media session: at each change (live, or undated: without
+// the time of publishing, as some apps), a while after each change (late, as
+// an app that updates it on a timer), or never (none, as many apps).
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@
 
 namespace vexlo::standins::player {
 
-enum class Timeline { Live, Late, None };
+enum class Timeline { Live, Undated, Late, None };
 
 // How long after a change a late timeline publishes it.
 const DWORD kLateTimelineMs = 1500;
@@ -31,8 +31,10 @@ public:
 
     // Each change publishes the timeline when it is live.
     void setState(State state);
-    // The user moves on by 30 s, or to the start of the next item.
+    // The user moves on by 30 s, back by 30 s (to the item's start at
+    // most), or to the start of the next item.
     void seek();
+    void seekBack();
     void next();
 
     // Publishes the position now, with the time of publishing.

@@ -7,7 +7,8 @@
 // plays. It prints each change with its cause.
 //
 //   standin_player.exe [--paused | --stopped | --changing-for MS|never]
-//                      [--session NAME [--session-mode MODE] [--timeline KIND]]
+//                      [--session NAME [--session-mode MODE] [--timeline KIND]
+//                       [--no-album]]
 //                      [--record FILE] [--ready-event NAME]
 //
 // --paused, --stopped  start so instead of playing
@@ -18,13 +19,14 @@
 //                 Media Player; MODE says how it answers the provider's pause
 //                 and play: normal, slow, fail, false or never
 // --timeline      what the session publishes of its position: at each
-//                 change (live, the default), 1.5 s after each change (late)
-//                 or nothing (none)
+//                 change (live, the default; undated: without the time of
+//                 publishing), 1.5 s after each change (late) or nothing (none)
+// --no-album      publish no album title, as a stream or a browser tab
 // --record        also append each event to FILE, one line each, for a reader:
 //                   ready <state>
 //                   appcommand <number> <name> <state after it>
 //                   control pause|play <state after it>
-//                   user play|pause|stop|seek|next <state after it>
+//                   user play|pause|stop|seek|seek back|next <state after it>
 //                   session pause|play <state after it>
 //                   changed <state after it>
 // --ready-event   set the named event once the window is open and "ready"
@@ -51,6 +53,7 @@ using vexlo::standins::player::Timeline;
 
 std::unique_ptr<Playback> s_playback;
 LRESULT s_sessionMode = vexlo::standins::kSessionNormal;
+bool s_noAlbum = false;
 std::wstring s_recordFile;
 HWND s_window = nullptr;
 
@@ -73,15 +76,17 @@ const wchar_t* commandName(int command) {
 void publishProperties() {
     DWORD position = 0, tick = 0;
     const bool published = s_playback->published(position, tick);
+    const UINT_PTR timeline = !published ? 0 : s_playback->timeline() == Timeline::Undated ? 2 : 1;
     const struct {
         const wchar_t* name;
         UINT_PTR value;
     } properties[] = {{vexlo::standins::kPublishedState, UINT_PTR(s_playback->state())},
                       {vexlo::standins::kPublishedItem, UINT_PTR(s_playback->item())},
                       {vexlo::standins::kPublishedSessionMode, UINT_PTR(s_sessionMode)},
-                      {vexlo::standins::kPublishedTimeline, published ? 1u : 0u},
+                      {vexlo::standins::kPublishedTimeline, timeline},
                       {vexlo::standins::kPublishedPosition, position},
-                      {vexlo::standins::kPublishedTick, tick}};
+                      {vexlo::standins::kPublishedTick, tick},
+                      {vexlo::standins::kPublishedNoAlbum, s_noAlbum ? 1u : 0u}};
     for (const auto& property : properties)
         SetPropW(s_window, property.name, reinterpret_cast<HANDLE>(property.value));
 }
@@ -187,6 +192,9 @@ void operate(WPARAM operation, LPARAM argument) {
     if (operation == vexlo::standins::kUserSeek) {
         s_playback->seek();
         changed(L"user seek");
+    } else if (operation == vexlo::standins::kUserSeekBack) {
+        s_playback->seekBack();
+        changed(L"user seek back");
     } else if (operation == vexlo::standins::kUserNext) {
         s_playback->next();
         changed(L"user next");
@@ -238,11 +246,18 @@ LRESULT sessionModeNamed(const std::wstring& name) {
 }
 
 bool timelineNamed(const std::wstring& name, Timeline& timeline) {
-    if (name == L"live" || name == L"late" || name == L"none") {
-        timeline = name == L"live"   ? Timeline::Live
-                   : name == L"late" ? Timeline::Late
-                                     : Timeline::None;
-        return true;
+    static const struct {
+        const wchar_t* name;
+        Timeline timeline;
+    } timelines[] = {{L"live", Timeline::Live},
+                     {L"undated", Timeline::Undated},
+                     {L"late", Timeline::Late},
+                     {L"none", Timeline::None}};
+    for (const auto& named : timelines) {
+        if (name == named.name) {
+            timeline = named.timeline;
+            return true;
+        }
     }
     return false;
 }
@@ -272,6 +287,8 @@ int wmain(int argc, wchar_t** argv) {
             valid = (s_sessionMode = sessionModeNamed(argv[++i])) != 0;
         } else if (option == L"--timeline" && hasValue) {
             valid = timelineNamed(argv[++i], timeline);
+        } else if (option == L"--no-album") {
+            s_noAlbum = true;
         } else if (option == L"--record" && hasValue) {
             s_recordFile = argv[++i];
         } else if (option == L"--ready-event" && hasValue) {
@@ -283,7 +300,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!valid) {
         std::fwprintf(stderr, L"usage: standin_player.exe [--paused | --stopped | --changing-for "
                               L"MS|never] [--session NAME [--session-mode MODE] [--timeline "
-                              L"KIND]] [--record FILE] [--ready-event NAME]\n");
+                              L"KIND] [--no-album]] [--record FILE] [--ready-event NAME]\n");
         return 2;
     }
     s_playback = std::make_unique<Playback>(state, timeline);

@@ -230,7 +230,8 @@ private:
 // The item's properties, as the session's app publishes them.
 class MediaProperties final : public NoTypeInformation<IMediaProperties>, public Counted {
 public:
-    explicit MediaProperties(LRESULT item) : Counted("media properties"), m_item(item) {}
+    MediaProperties(LRESULT item, bool album)
+        : Counted("media properties"), m_item(item), m_album(album) {}
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         return answerAs(*this, static_cast<IMediaProperties*>(this), iid, kIidMediaProperties,
                         object);
@@ -247,7 +248,7 @@ public:
         return give(L"Stand-in Artist", value);
     }
     HRESULT STDMETHODCALLTYPE get_AlbumTitle(HSTRING* value) override {
-        return give(L"Stand-in Album", value);
+        return give(m_album ? L"Stand-in Album" : L"", value);
     }
 
 private:
@@ -257,6 +258,7 @@ private:
         return WindowsCreateString(text.c_str(), UINT32(text.size()), value);
     }
     const LRESULT m_item;
+    const bool m_album;
 };
 
 // The timeline as the session's app last published it, or all zero when it
@@ -335,8 +337,10 @@ public:
         auto* operation = new AsyncOperation<IMediaProperties*>(kIidAsyncMediaProperties);
         const HWND window = m_window;
         completeElsewhere(operation, [window](AsyncOperation<IMediaProperties*>& done) {
-            done.complete(new MediaProperties(
-                vexlo::standins::publishedBy(window, vexlo::standins::kPublishedItem)));
+            using vexlo::standins::publishedBy;
+            done.complete(
+                new MediaProperties(publishedBy(window, vexlo::standins::kPublishedItem),
+                                    !publishedBy(window, vexlo::standins::kPublishedNoAlbum)));
         });
         *result = operation;
         return S_OK;
@@ -345,15 +349,17 @@ public:
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
         using vexlo::standins::publishedBy;
-        if (!publishedBy(m_window, vexlo::standins::kPublishedTimeline)) {
+        const LRESULT timeline = publishedBy(m_window, vexlo::standins::kPublishedTimeline);
+        if (!timeline) {
             *result = new TimelineProperties(0, 0);
             return S_OK;
         }
         const DWORD age =
             GetTickCount() - DWORD(publishedBy(m_window, vexlo::standins::kPublishedTick));
+        const bool undated = timeline == 2; // published without its time
         *result = new TimelineProperties(
             int64_t(publishedBy(m_window, vexlo::standins::kPublishedPosition)) * 10000,
-            dateTimeNow() - int64_t(age) * 10000);
+            undated ? 0 : dateTimeNow() - int64_t(age) * 10000);
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetPlaybackInfo(IPlaybackInfo** info) override {
