@@ -11,7 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "win/ComObject.h"
 #include "win/ComPtr.h"
+#include "standins/sessions/InterfaceIds.h"
 #include "standins/sessions/Record.h"
 #include "standins/common/StandinWindow.h"
 #include "standins/common/StandinProtocol.h"
@@ -22,55 +24,18 @@ namespace vexlo::standins::sessions {
 
 using namespace vexlo::sessions;
 
-Counted::Counted(const char* kind) : m_kind(kind) {
-    record(std::string(kind) + " made");
-}
-
-Counted::~Counted() = default;
-
-ULONG Counted::release() {
-    return m_references.release(this, [this] { record(std::string(m_kind) + " released"); });
-}
-
 namespace {
 
-using vexlo::win::answerFromTable;
-using vexlo::win::NoTypeInformation;
-
-#define STANDIN_COUNTED                                                                            \
-    ULONG STDMETHODCALLTYPE AddRef() override {                                                    \
-        return addRef();                                                                           \
-    }                                                                                              \
-    ULONG STDMETHODCALLTYPE Release() override {                                                   \
-        return release();                                                                          \
-    }
-
-// QueryInterface of an object whose one interface is `iid`: answered for it,
-// IUnknown and IInspectable.
-template <typename Self, typename Interface>
-HRESULT answerAs(Self& self, Interface* answer, REFIID asked, REFIID iid, void** object) {
-    return answerFromTable(self, asked, object,
-                           {{iid, answer}, {IID_IUnknown, answer}, {kIidInspectable, answer}});
-}
+using vexlo::win::ComObject;
 
 // An operation that a thread of its own completes: with the result, with an
 // error, or never (until cancelled).
 template <typename Result>
-class AsyncOperation final : public NoTypeInformation<IAsyncOperation<Result>>,
-                             public NoTypeInformation<IAsyncInfo>,
-                             public Counted {
+class AsyncOperation final
+    : public ComObject<AsyncOperation<Result>, IAsyncOperation<Result>, IAsyncInfo>,
+      public RecordedLife {
 public:
-    explicit AsyncOperation(const GUID& iid) : Counted("operation"), m_iid(iid) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        IAsyncOperation<Result>* const operation = this;
-        return answerFromTable(*this, iid, object,
-                               {{kIidAsyncInfo, static_cast<IAsyncInfo*>(this)},
-                                {m_iid, operation},
-                                {IID_IUnknown, operation},
-                                {kIidInspectable, operation}});
-    }
-    STANDIN_COUNTED
+    AsyncOperation() : RecordedLife("operation") {}
 
     HRESULT STDMETHODCALLTYPE put_Completed(IUnknown*) override {
         record("put_Completed"); // the adapter must never hand us a handler
@@ -127,7 +92,6 @@ private:
         }
     }
 
-    const GUID m_iid;
     volatile LONG m_status = Started;
     Result m_result{};
 };
@@ -197,20 +161,16 @@ private:
 // Runs `work` on the completing thread, holding the operation meanwhile.
 template <typename Result, typename Work>
 void completeElsewhere(AsyncOperation<Result>* operation, Work work) {
-    static_cast<IAsyncInfo*>(operation)->AddRef();
+    operation->AddRef();
     Completer::instance().post([operation, work] {
         work(*operation);
-        static_cast<IAsyncInfo*>(operation)->Release();
+        operation->Release();
     });
 }
 
-class PlaybackInfo final : public NoTypeInformation<IPlaybackInfo>, public Counted {
+class PlaybackInfo final : public ComObject<PlaybackInfo, IPlaybackInfo>, public RecordedLife {
 public:
-    explicit PlaybackInfo(int32_t status) : Counted("playback info"), m_status(status) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answerAs(*this, static_cast<IPlaybackInfo*>(this), iid, kIidPlaybackInfo, object);
-    }
-    STANDIN_COUNTED
+    explicit PlaybackInfo(int32_t status) : RecordedLife("playback info"), m_status(status) {}
     HRESULT STDMETHODCALLTYPE get_Controls(IInspectable**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_PlaybackStatus(int32_t* status) override {
         if (!inApartment())
@@ -228,14 +188,10 @@ private:
 };
 
 // The item's properties, as the session's app publishes them.
-class MediaProperties final : public NoTypeInformation<IMediaProperties>, public Counted {
+class MediaProperties final : public ComObject<MediaProperties, IMediaProperties>,
+                              public RecordedLife {
 public:
-    explicit MediaProperties(LRESULT item) : Counted("media properties"), m_item(item) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answerAs(*this, static_cast<IMediaProperties*>(this), iid, kIidMediaProperties,
-                        object);
-    }
-    STANDIN_COUNTED
+    explicit MediaProperties(LRESULT item) : RecordedLife("media properties"), m_item(item) {}
     HRESULT STDMETHODCALLTYPE get_Title(HSTRING* value) override {
         return give(vexlo::standins::standinItemName(m_item), value);
     }
@@ -261,15 +217,11 @@ private:
 
 // The timeline as the session's app last published it, or all zero when it
 // publishes none.
-class TimelineProperties final : public NoTypeInformation<ITimelineProperties>, public Counted {
+class TimelineProperties final : public ComObject<TimelineProperties, ITimelineProperties>,
+                                 public RecordedLife {
 public:
     TimelineProperties(int64_t position, int64_t updated)
-        : Counted("timeline"), m_position(position), m_updated(updated) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answerAs(*this, static_cast<ITimelineProperties*>(this), iid, kIidTimelineProperties,
-                        object);
-    }
-    STANDIN_COUNTED
+        : RecordedLife("timeline"), m_position(position), m_updated(updated) {}
     HRESULT STDMETHODCALLTYPE get_StartTime(int64_t* value) override { return give(0, value); }
     HRESULT STDMETHODCALLTYPE get_EndTime(int64_t* value) override {
         return give(m_updated ? kItemLength : 0, value);
@@ -319,20 +271,16 @@ int32_t playbackStatusOf(HWND window) {
     }
 }
 
-class Session final : public NoTypeInformation<ISession>, public Counted {
+class Session final : public ComObject<Session, ISession>, public RecordedLife {
 public:
-    Session(HWND window, std::wstring id) : Counted("session"), m_window(window), m_id(id) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answerAs(*this, static_cast<ISession*>(this), iid, kIidSession, object);
-    }
-    STANDIN_COUNTED
+    Session(HWND window, std::wstring id) : RecordedLife("session"), m_window(window), m_id(id) {}
 
     HRESULT STDMETHODCALLTYPE get_SourceAppUserModelId(HSTRING* id) override;
     HRESULT STDMETHODCALLTYPE
     TryGetMediaPropertiesAsync(IAsyncOperation<IMediaProperties*>** result) override {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
-        auto* operation = new AsyncOperation<IMediaProperties*>(kIidAsyncMediaProperties);
+        auto* operation = new AsyncOperation<IMediaProperties*>;
         const HWND window = m_window;
         completeElsewhere(operation, [window](AsyncOperation<IMediaProperties*>& done) {
             done.complete(new MediaProperties(
@@ -375,7 +323,7 @@ private:
             return CO_E_NOTINITIALIZED;
         record("session " + vexlo::win::narrow(m_id, CP_UTF8) + (pause ? " pause" : " play") +
                " apartment " + std::to_string(vexlo::standins::apartmentType()));
-        auto* operation = new AsyncOperation<boolean>(kIidAsyncBool);
+        auto* operation = new AsyncOperation<boolean>;
         const HWND window = m_window;
         completeElsewhere(operation, [window, pause](AsyncOperation<boolean>& done) {
             switch (vexlo::standins::publishedBy(window, vexlo::standins::kPublishedSessionMode)) {
@@ -403,15 +351,11 @@ private:
     const std::wstring m_id;
 };
 
-class SessionVector final : public NoTypeInformation<IVectorView<ISession*>>, public Counted {
+class SessionVector final : public ComObject<SessionVector, IVectorView<ISession*>>,
+                            public RecordedLife {
 public:
     explicit SessionVector(std::vector<ISession*> sessions)
-        : Counted("session list"), m_sessions(std::move(sessions)) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answerAs(*this, static_cast<IVectorView<ISession*>*>(this), iid, kIidSessionVector,
-                        object);
-    }
-    STANDIN_COUNTED
+        : RecordedLife("session list"), m_sessions(std::move(sessions)) {}
     HRESULT STDMETHODCALLTYPE GetAt(uint32_t index, ISession** item) override {
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
@@ -440,13 +384,9 @@ private:
     std::vector<ISession*> m_sessions;
 };
 
-class Manager final : public NoTypeInformation<IManager>, public Counted {
+class Manager final : public ComObject<Manager, IManager>, public RecordedLife {
 public:
-    Manager() : Counted("manager") {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return answerAs(*this, static_cast<IManager*>(this), iid, kIidManager, object);
-    }
-    STANDIN_COUNTED
+    Manager() : RecordedLife("manager") {}
     HRESULT STDMETHODCALLTYPE GetCurrentSession(ISession**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetSessions(IVectorView<ISession*>** sessions) override;
 };
@@ -475,20 +415,10 @@ HRESULT Manager::GetSessions(IVectorView<ISession*>** result) {
     return S_OK;
 }
 
-class Factory final : public NoTypeInformation<IActivationFactory>,
-                      public NoTypeInformation<IManagerStatics>,
-                      public Counted {
+class Factory final : public ComObject<Factory, IActivationFactory, IManagerStatics>,
+                      public RecordedLife {
 public:
-    Factory() : Counted("factory") {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        IActivationFactory* const factory = this;
-        return answerFromTable(*this, iid, object,
-                               {{kIidManagerStatics, static_cast<IManagerStatics*>(this)},
-                                {kIidActivationFactory, factory},
-                                {IID_IUnknown, factory},
-                                {kIidInspectable, factory}});
-    }
-    STANDIN_COUNTED
+    Factory() : RecordedLife("factory") {}
     HRESULT STDMETHODCALLTYPE ActivateInstance(IInspectable** instance) override {
         *instance = nullptr;
         return E_NOTIMPL;
@@ -497,7 +427,7 @@ public:
         if (!inApartment())
             return CO_E_NOTINITIALIZED;
         record("RequestAsync apartment " + std::to_string(vexlo::standins::apartmentType()));
-        auto* operation = new AsyncOperation<IManager*>(kIidAsyncManager);
+        auto* operation = new AsyncOperation<IManager*>;
         completeElsewhere(operation, [](AsyncOperation<IManager*>& done) {
             IManager* manager = new Manager;
             done.complete(manager); // the operation holds it from here

@@ -14,23 +14,9 @@
 
 #include <string>
 
-#include "win/ComObject.h"
 #include "adapters/sessions/WinRtAbi.h"
 
 namespace vexlo::standins::sessions {
-
-// Counts references, and records the object's making and final release.
-class Counted {
-public:
-    explicit Counted(const char* kind);
-    virtual ~Counted();
-    ULONG addRef() { return m_references.addRef(); }
-    ULONG release();
-
-private:
-    const char* m_kind;
-    vexlo::win::ReferenceCount m_references;
-};
 
 // The factory the activation path asks for: IActivationFactory and the
 // manager's statics (RequestAsync).
