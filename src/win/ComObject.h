@@ -23,58 +23,10 @@
 #include <inspectable.h>
 #include <oaidl.h>
 
-#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
 namespace vexlo::win {
-
-// One row of an object's interface table: an id it answers and the object's
-// pointer for it.
-struct InterfaceRow {
-    const IID& iid;
-    void* pointer;
-};
-
-// QueryInterface from `rows`: the first row whose id is `iid` answers, with a
-// reference of `self`'s; no row, E_NOINTERFACE.
-template <typename Self>
-HRESULT answerFromTable(Self& self, REFIID iid, void** object,
-                        std::initializer_list<InterfaceRow> rows) {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    for (const InterfaceRow& row : rows) {
-        if (IsEqualIID(iid, row.iid)) {
-            *object = row.pointer;
-            self.AddRef();
-            return S_OK;
-        }
-    }
-    return E_NOINTERFACE;
-}
-
-// The reference count of an object made with new: one reference at first
-// (the creator's), the object deleted with the last.
-class ReferenceCount {
-public:
-    ULONG addRef() { return ULONG(InterlockedIncrement(&m_count)); }
-    // Yields the references left; with none, calls `lastly` and deletes `self`.
-    template <typename Self, typename Lastly> ULONG release(Self* self, Lastly lastly) {
-        const ULONG left = ULONG(InterlockedDecrement(&m_count));
-        if (left == 0) {
-            lastly();
-            delete self;
-        }
-        return left;
-    }
-    template <typename Self> ULONG release(Self* self) {
-        return release(self, [] {});
-    }
-
-private:
-    LONG m_count = 1;
-};
 
 // `Interface` with IInspectable's three methods answered as by an object that
 // publishes no type information.
