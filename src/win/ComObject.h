@@ -71,6 +71,8 @@ struct FirstCarrier<Asked, First, Rest...> {
 // from: that one carries it.
 template <typename Interface> struct Carried {};
 
+// An interface as the object derives from it: with IInspectable's or
+// IDispatch's methods answered here when it has them.
 template <typename Interface>
 using Implemented =
     std::conditional_t<std::is_base_of_v<IInspectable, Interface>, NoTypeInformation<Interface>,
