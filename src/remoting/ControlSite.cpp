@@ -20,19 +20,6 @@ LONG ControlSite::liveSites() {
     return InterlockedCompareExchange(&s_live, 0, 0);
 }
 
-HRESULT ControlSite::QueryInterface(REFIID iid, void** object) {
-    IOleClientSite* const client = this;
-    IOleInPlaceSite* const inPlace = this;
-    return vexlo::win::answerFromTable(
-        *this, iid, object,
-        {{IID_IUnknown, client},
-         {IID_IOleClientSite, client},
-         {IID_IOleWindow, inPlace},
-         {IID_IOleInPlaceSite, inPlace},
-         {IID_IServiceProvider, static_cast<IServiceProvider*>(this)},
-         {IID_IWMPRemoteMediaServices, static_cast<IWMPRemoteMediaServices*>(this)}});
-}
-
 HRESULT ControlSite::GetMoniker(DWORD, DWORD, IMoniker** moniker) {
     if (moniker)
         *moniker = nullptr;

@@ -14,21 +14,15 @@
 
 namespace vexlo::remoting {
 
-class ControlSite final : public IOleClientSite,
-                          public IOleInPlaceSite,
-                          public IServiceProvider,
-                          public IWMPRemoteMediaServices {
+class ControlSite final
+    : public vexlo::win::ComObject<ControlSite, IOleClientSite, IOleInPlaceSite, IOleWindow,
+                                   IServiceProvider, IWMPRemoteMediaServices> {
 public:
     // Starts with one reference, the creator's.
     explicit ControlSite(HWND host);
 
     // The sites alive in this process: none between requests.
     static LONG liveSites();
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     // IOleClientSite
     HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
@@ -65,11 +59,9 @@ public:
     HRESULT STDMETHODCALLTYPE GetCustomUIMode(BSTR* file) override;
 
 private:
-    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
-    ~ControlSite();
+    ~ControlSite() override;
 
     HWND m_host;
-    vexlo::win::ReferenceCount m_references;
 };
 
 } // namespace vexlo::remoting

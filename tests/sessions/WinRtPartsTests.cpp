@@ -16,6 +16,7 @@
 #include "adapters/sessions/WinRtAbi.h"
 #include "harness/Waiting.h"
 #include "standins/common/Apartment.h"
+#include "win/ComObject.h"
 
 namespace {
 
@@ -58,17 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An operation that completes after `pollsToComplete` looks at its status,
 // or never (-1), and counts what is asked of it.
-class ScriptedOperation : public IAsyncInfo {
+class ScriptedOperation : public vexlo::win::UncountedComObject<IAsyncInfo> {
 public:
     explicit ScriptedOperation(int pollsToComplete, HRESULT statusResult = S_OK)
         : m_pollsToComplete(pollsToComplete), m_statusResult(statusResult) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE GetIids(ULONG*, IID**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetRuntimeClassName(HSTRING*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetTrustLevel(TrustLevel*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_Id(unsigned*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE get_Status(AsyncStatus* status) override {
         ++polls;

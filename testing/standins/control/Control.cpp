@@ -22,18 +22,9 @@ void CALLBACK pauseTakesEffect(HWND, UINT, UINT_PTR timer, DWORD) {
 
 // IWMPControls of one control: whether a command is available and the
 // commands themselves, each acting on the stand-in player.
-class Controls final : public vexlo::win::NoDispatchTypes<IWMPControls> {
+class Controls final : public vexlo::win::ComObject<Controls, IWMPControls> {
 public:
     explicit Controls(Control* control) : m_control(control) { m_control->AddRef(); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        IWMPControls* const controls = this;
-        return vexlo::win::answerFromTable(
-            *this, iid, object,
-            {{IID_IUnknown, controls}, {IID_IDispatch, controls}, {IID_IWMPControls, controls}});
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     HRESULT STDMETHODCALLTYPE get_isAvailable(BSTR name, VARIANT_BOOL* available) override {
         if (!available || !name)
@@ -84,11 +75,9 @@ public:
     HRESULT STDMETHODCALLTYPE playItem(IWMPMedia*) override { return E_NOTIMPL; }
 
 private:
-    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
-    ~Controls() { m_control->Release(); }
+    ~Controls() override { m_control->Release(); }
 
     Control* m_control;
-    vexlo::win::ReferenceCount m_references;
 };
 
 } // namespace
@@ -105,22 +94,6 @@ Control::Control() : m_id(InterlockedIncrement(&s_made)), m_settings(Settings::r
 Control::~Control() {
     InterlockedDecrement(&s_live);
     note("destroyed");
-}
-
-HRESULT Control::QueryInterface(REFIID iid, void** object) {
-    IOleObject* const ole = this;
-    IOleInPlaceObject* const inPlace = this;
-    IWMPPlayer4* const player = this;
-    return vexlo::win::answerFromTable(*this, iid, object,
-                                       {{IID_IUnknown, ole},
-                                        {IID_IOleObject, ole},
-                                        {IID_IOleWindow, inPlace},
-                                        {IID_IOleInPlaceObject, inPlace},
-                                        {IID_IDispatch, player},
-                                        {IID_IWMPCore, player},
-                                        {IID_IWMPCore2, player},
-                                        {IID_IWMPCore3, player},
-                                        {IID_IWMPPlayer4, player}});
 }
 
 void Control::note(const std::string& call) {

@@ -23,16 +23,11 @@ namespace vexlo::standins::control {
 // The instances alive in this process.
 LONG liveInstances();
 
-class Control final : public IOleObject,
-                      public IOleInPlaceObject,
-                      public vexlo::win::NoDispatchTypes<IWMPPlayer4> {
+class Control final
+    : public vexlo::win::ComObject<Control, IOleObject, IOleInPlaceObject, IOleWindow, IWMPPlayer4,
+                                   IWMPCore3, IWMPCore2, IWMPCore> {
 public:
     Control();
-
-    // IUnknown
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     // IOleObject
     HRESULT STDMETHODCALLTYPE SetClientSite(IOleClientSite* site) override;
@@ -127,10 +122,8 @@ public:
     void slow() const;
 
 private:
-    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
-    ~Control();
+    ~Control() override;
 
-    vexlo::win::ReferenceCount m_references;
     const LONG m_id;
     const Settings m_settings;
     vexlo::win::ComPtr<IOleClientSite> m_site;

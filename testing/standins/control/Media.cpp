@@ -26,13 +26,6 @@ Media::~Media() {
     m_note("media destroyed");
 }
 
-HRESULT Media::QueryInterface(REFIID iid, void** object) {
-    IWMPMedia* const media = this;
-    return vexlo::win::answerFromTable(
-        *this, iid, object,
-        {{IID_IUnknown, media}, {IID_IDispatch, media}, {IID_IWMPMedia, media}});
-}
-
 HRESULT Media::get_sourceURL(BSTR* url) {
     return give(vexlo::standins::standinItemUrl(m_item), url);
 }

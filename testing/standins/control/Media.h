@@ -13,14 +13,10 @@
 
 namespace vexlo::standins::control {
 
-class Media final : public vexlo::win::NoDispatchTypes<IWMPMedia> {
+class Media final : public vexlo::win::ComObject<Media, IWMPMedia> {
 public:
     // `note` records the object's making and its end, as the control's own.
     Media(LRESULT item, std::function<void(const std::string&)> note);
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override { return m_references.addRef(); }
-    ULONG STDMETHODCALLTYPE Release() override { return m_references.release(this); }
 
     HRESULT STDMETHODCALLTYPE get_sourceURL(BSTR* url) override;
     HRESULT STDMETHODCALLTYPE get_name(BSTR* name) override;
@@ -47,10 +43,8 @@ public:
     HRESULT STDMETHODCALLTYPE isReadOnlyItem(BSTR, VARIANT_BOOL*) override { return E_NOTIMPL; }
 
 private:
-    friend class vexlo::win::ReferenceCount; // deletes it with its last reference
-    ~Media();
+    ~Media() override;
 
-    vexlo::win::ReferenceCount m_references;
     const LRESULT m_item;
     const std::function<void(const std::string&)> m_note;
 };

@@ -15,16 +15,9 @@ namespace {
 
 LONG s_locks = 0;
 
-class ClassFactory final : public IClassFactory {
+// One factory for the module's life.
+class ClassFactory final : public vexlo::win::UncountedComObject<IClassFactory> {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-        return vexlo::win::answerFromTable(*this, iid, object,
-                                           {{IID_IUnknown, this}, {IID_IClassFactory, this}});
-    }
-    // One factory for the module's life.
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
-
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
         if (!object)
             return E_POINTER;

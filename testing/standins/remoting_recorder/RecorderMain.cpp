@@ -16,9 +16,9 @@
 
 #include "standins/common/MessageWindow.h"
 #include "protocol/RemotingProtocol.h"
-#include "win/UniqueHandle.h"
 #include "win/TextConversion.h"
 #include "standins/common/StandinProtocol.h"
+#include "standins/common/StandinSettings.h"
 
 namespace {
 
@@ -30,16 +30,8 @@ std::wstring environment(const wchar_t* name) {
 
 void record(const std::wstring& line) {
     const std::wstring file = environment(vexlo::standins::kRecorderFile);
-    if (file.empty())
-        return;
-    const std::string utf8 = vexlo::win::narrow(line + L"\n", CP_UTF8);
-    const vexlo::win::UniqueFileHandle out(
-        CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!out)
-        return;
-    DWORD written = 0;
-    WriteFile(out.get(), utf8.data(), utf8.size(), &written, nullptr);
+    if (!file.empty())
+        vexlo::standins::appendLine(file, vexlo::win::narrow(line, CP_UTF8));
 }
 
 bool recordApplicationMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <activation.h>
 
-#include "standins/sessions/Objects.h"
+#include "standins/sessions/ManagerFactory.h"
 #include "standins/sessions/Record.h"
 
 extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** factory) {
@@ -15,7 +15,7 @@ extern "C" HRESULT WINAPI DllGetActivationFactory(HSTRING, IActivationFactory** 
     if (!vexlo::standins::sessions::inApartment())
         return CO_E_NOTINITIALIZED; // as on Windows; Wine does not check
     vexlo::standins::sessions::readRecordSetting();
-    *factory = vexlo::standins::sessions::newFactory();
+    *factory = new vexlo::standins::sessions::ManagerFactory;
     return S_OK;
 }
 

@@ -38,4 +38,12 @@ bool inApartment() {
     return vexlo::standins::apartmentType() != -1;
 }
 
+RecordedLife::RecordedLife(const char* kind) : m_kind(kind) {
+    record(std::string(kind) + " made");
+}
+
+void RecordedLife::onLastRelease() {
+    record(std::string(m_kind) + " released");
+}
+
 } // namespace vexlo::standins::sessions

@@ -20,4 +20,17 @@ void record(const std::string& line);
 // WinRT caller (Wine does not check): the provider checks on every call.
 bool inApartment();
 
+// The record of a provider object's life, for the object to derive from
+// beside the COM kit: "<kind> made" as it is made, "<kind> released" at its
+// last release, before it goes.
+class RecordedLife {
+public:
+    explicit RecordedLife(const char* kind);
+    // Called by the kit at the last release.
+    void onLastRelease();
+
+private:
+    const char* m_kind;
+};
+
 } // namespace vexlo::standins::sessions
