@@ -16,6 +16,14 @@ namespace vexlo::harness {
 // The function names under which the sessions adapter writes its lines.
 const char kSessionsAdapterFunctions[] = "MediaPlayerAdapter::SessionsImpl::";
 
+// The messages of `records`, in order.
+inline std::vector<std::string> messagesOf(const std::vector<VexloLogManager::LogRecord>& records) {
+    std::vector<std::string> messages;
+    for (const auto& record : records)
+        messages.push_back(record.message);
+    return messages;
+}
+
 // The messages of the records taken from `log` whose function name starts
 // with `functionPrefix`, in order; each of them must be of type Info, or the
 // test fails.

@@ -6,76 +6,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "standins/common/MessageWindow.h"
-#include "harness/Processes.h"
-#include "harness/ProgramFolder.h"
-#include "harness/StandinPlayer.h"
-#include "win/UniqueHandle.h"
-#include "harness/Wait.h"
-#include "harness/WireLiterals.h"
-#include "harness/Waiting.h"
 #include "harness/LogTexts.h"
+#include "harness/Waiting.h"
+#include "standins/common/MessageWindow.h"
+
+#include "remoting/RemotingProgramSuite.h"
 
 using namespace vexlo::harness;
+using namespace vexlo::remotingtest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using vexlo::win::UniqueHandle;
 
 namespace {
 
-const DWORD kGenerousMs = 10000; // a start or an exit under Wine on a loaded machine
-const DWORD kQuietMs = 500;      // long enough for anything posted to arrive
-
 const char kPause[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
 const char kPlay[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
-
-// The player's events, waiting until `count` have arrived, then for kQuietMs
-// more so that any extra one shows.
-std::vector<std::string> eventsOf(StandinPlayer& player, size_t count) {
-    std::vector<std::string> events;
-    const auto collect = [&] {
-        for (const std::string& event : player.newEvents())
-            events.push_back(event);
-        return events.size() >= count;
-    };
-    waitUntil(collect, kGenerousMs, 20);
-    Sleep(kQuietMs);
-    collect();
-    return events;
-}
-
-class RemotingProgram : public testing::Test {
-protected:
-    void SetUp() override {
-        endProcessesNamed(kRemotingName);
-        m_player = std::make_unique<StandinPlayer>();
-        eventsOf(*m_player, 1); // its "ready" line
-    }
-    void TearDown() override {
-        m_player.reset();
-        endProcessesNamed(kRemotingName);
-        EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());
-        EXPECT_THAT(processesNamed(L"standin_player.exe"), IsEmpty());
-    }
-
-    // Starts the shipped remoting program from "Media Interface" and waits
-    // for the window that serves; yields a handle to wait for its exit.
-    UniqueHandle startRemoting() {
-        UniqueHandle process = startRemotingProgram(
-            programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName, kGenerousMs,
-            m_remoting);
-        EXPECT_TRUE(process);
-        EXPECT_NE(m_remoting, nullptr);
-        return process;
-    }
-
-    std::unique_ptr<StandinPlayer> m_player;
-    HWND m_remoting = nullptr;
-};
 
 TEST_F(RemotingProgram, PassesPauseAndPlayOnAsTheirMediaKeysOnceEach) {
     startRemoting();
@@ -192,41 +143,6 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
     const vexlo::harness::WaitingFor waiting("the hung window's thread to end");
     hung.join();
 }
-
-struct EndingCase {
-    const char* name;
-    UINT message;
-    WPARAM wParam;
-};
-
-class RemotingProgramEnds : public RemotingProgram,
-                            public testing::WithParamInterface<EndingCase> {};
-
-TEST_P(RemotingProgramEnds, CleanlyOn) {
-    UniqueHandle process = startRemoting();
-    if (GetParam().message == WM_ENDSESSION) {
-        DWORD_PTR mayEnd = 0;
-        ASSERT_TRUE(SendMessageTimeoutW(m_remoting, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG,
-                                        kGenerousMs, &mayEnd));
-        EXPECT_EQ(mayEnd, TRUE);
-        SendMessageTimeoutW(m_remoting, WM_ENDSESSION, GetParam().wParam, 0, SMTO_ABORTIFHUNG,
-                            kGenerousMs, &mayEnd);
-    } else {
-        PostMessageW(m_remoting, GetParam().message, GetParam().wParam, 0);
-    }
-    ASSERT_EQ(WaitForSingleObject(process.get(), kGenerousMs), DWORD(WAIT_OBJECT_0));
-    DWORD code = 1;
-    GetExitCodeProcess(process.get(), &code);
-    EXPECT_EQ(code, 0u);
-    EXPECT_EQ(FindWindowW(nullptr, kRemotingTitle), nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, RemotingProgramEnds,
-                         testing::Values(EndingCase{"Close", WM_CLOSE, 0},
-                                         EndingCase{"EndOfSession", WM_ENDSESSION, TRUE}),
-                         [](const testing::TestParamInfo<EndingCase>& info) {
-                             return info.param.name;
-                         });
 
 // The library starts the remoting program; it must show its window within the
 // attempt that started it.

@@ -1,6 +1,6 @@
 // The sessions adapter through the real DLL under faults and load: a pause
-// that never completes, a slow session among fast ones, callers in every
-// kind of apartment, four callers at once, and many cycles.
+// that never completes, sessions that never answer, the order of the players,
+// four callers at once, and many cycles.
 
 #include <windows.h>
 #include <objbase.h>
@@ -18,10 +18,9 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "harness/ManagerSuite.h"
 #include "harness/ProcessCounters.h"
 #include "harness/Processes.h"
-#include "adapters/sessions/ProviderRecord.h"
+#include "adapters/sessions/SessionsReliabilitySuite.h"
 #include "harness/StandinPlayer.h"
 #include "harness/Wait.h"
 #include "harness/WireLiterals.h"
@@ -30,26 +29,12 @@
 #include "harness/LogLines.h"
 #include "harness/LogTexts.h"
 
+using namespace vexlo::sessionstest;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using vexlo::harness::StandinPlayer;
 
 namespace {
-
-const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
-const DWORD kTickMs = 16;                           // a timer tick of slack
-
-class SessionsReliability : public vexlo::harness::ManagerSuite {
-protected:
-    void SetUp() override { s_log->takeRecords(); }
-    void TearDown() override { s_manager->playMedia(0); }
-
-    std::vector<std::string> adapterLines() {
-        return vexlo::harness::linesOf(*s_log, vexlo::harness::kSessionsAdapterFunctions);
-    }
-
-    ProviderRecord m_provider;
-};
 
 TEST_F(SessionsReliability, APauseThatNeverCompletesIsCancelledAndTheRequestReturnsInItsBound) {
     StandinPlayer stuck("playing", "Stuck.exe", "never");
@@ -87,85 +72,6 @@ TEST_F(SessionsReliability, EverySessionIsAskedHoweverManyNeverAnswer) {
     const auto objects = m_provider.objects();
     EXPECT_EQ(objects.first, objects.second);
 }
-
-struct LaggardCase {
-    const char* name;
-    const char* mode;
-    const char* line; // the adapter's line for it
-};
-
-class SessionsLaggard : public SessionsReliability,
-                        public testing::WithParamInterface<LaggardCase> {};
-
-TEST_P(SessionsLaggard, AmongFastOnesLeavesThemPausedInTime) {
-    StandinPlayer first("playing", "First.exe");
-    StandinPlayer laggard("playing", "Laggard.exe", GetParam().mode);
-    StandinPlayer last("playing", "Last.exe");
-    s_manager->pauseMedia(0);
-    // In the provider's order, which is its own.
-    EXPECT_THAT(adapterLines(),
-                UnorderedElementsAre("Paused media session First.exe", GetParam().line,
-                                     "Paused media session Last.exe"));
-    EXPECT_EQ(first.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);
-    EXPECT_EQ(last.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);
-    s_manager->playMedia(0);
-    EXPECT_EQ(first.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
-    EXPECT_EQ(last.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SessionsLaggard,
-    testing::Values(LaggardCase{"Slow", "slow", "Paused media session Laggard.exe"},
-                    LaggardCase{"NeverAnswering", "never",
-                                "Media session Laggard.exe did not pause: timed out"}),
-    [](const testing::TestParamInfo<LaggardCase>& info) { return info.param.name; });
-
-struct CallerCase {
-    const char* name;
-    bool initialise;
-    DWORD model;
-};
-
-class SessionsCaller : public SessionsReliability,
-                       public testing::WithParamInterface<CallerCase> {};
-
-TEST_P(SessionsCaller, IsServedAndLeftInTheApartmentItHad) {
-    StandinPlayer music("playing", "MusicApp.exe");
-    int before = 0, afterPause = 0, afterPlay = 0;
-    LRESULT during = 0;
-    HRESULT reinitialised = E_FAIL;
-    std::thread caller([&] {
-        if (GetParam().initialise)
-            CoInitializeEx(nullptr, GetParam().model);
-        before = vexlo::standins::apartmentType();
-        s_manager->pauseMedia(0);
-        afterPause = vexlo::standins::apartmentType();
-        during = music.operate(vexlo::standins::kReadState);
-        s_manager->playMedia(0);
-        afterPlay = vexlo::standins::apartmentType();
-        if (GetParam().initialise)
-            CoUninitialize();
-        // Truly as it was: no initialisation of the library's is left on the
-        // thread, which a caller could then not give an apartment of its own.
-        reinitialised = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        if (SUCCEEDED(reinitialised))
-            CoUninitialize();
-    });
-    const vexlo::harness::WaitingFor waiting("the caller thread's pause and play");
-    caller.join();
-    EXPECT_EQ(afterPause, before);
-    EXPECT_EQ(afterPlay, before);
-    EXPECT_EQ(reinitialised, S_OK) << "the thread could not be given a single-threaded apartment";
-    EXPECT_EQ(during, vexlo::standins::kPaused);
-    EXPECT_EQ(music.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Apartments, SessionsCaller,
-    testing::Values(CallerCase{"WithNone", false, 0},
-                    CallerCase{"MultiThreaded", true, COINIT_MULTITHREADED},
-                    CallerCase{"SingleThreaded", true, COINIT_APARTMENTTHREADED}),
-    [](const testing::TestParamInfo<CallerCase>& info) { return info.param.name; });
 
 // The players are asked in the order they were registered: Windows Media
 // Player's adapter first, so that it never waits behind session work.

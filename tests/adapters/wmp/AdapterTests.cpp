@@ -1,41 +1,14 @@
-// The adapter's open test, its one instance and its destruction.
+// The adapter's one instance, its lines and its destruction.
 
 #include "adapters/wmp/AdapterFixture.h"
 #include "harness/LogLines.h"
-#include "harness/TestWindow.h"
 #include "harness/LogTexts.h"
+#include "harness/TestWindow.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;
 
 namespace {
-
-struct OpenCase {
-    const char* name;
-    const wchar_t* className;
-    const wchar_t* title;
-    bool open;
-};
-
-class OpenTest : public AdapterTest, public testing::WithParamInterface<OpenCase> {};
-
-TEST_P(OpenTest, JudgesThePlayerByClassAndTitle) {
-    const OpenCase& c = GetParam();
-    EXPECT_FALSE(m_adapter->isMediaPlayerOpen());
-    TestWindow window(c.className, c.title);
-    ASSERT_NE(window.handle(), nullptr);
-    EXPECT_EQ(m_adapter->isMediaPlayerOpen(), c.open);
-    window.close();
-    EXPECT_FALSE(m_adapter->isMediaPlayerOpen());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows, OpenTest,
-    testing::Values(OpenCase{"ThePlayer", kPlayerClass, kPlayerTitle, true},
-                    OpenCase{"OtherTitle", kPlayerClass, L"Windows Media Player - Song", false},
-                    OpenCase{"EmptyTitle", kPlayerClass, L"", false},
-                    OpenCase{"OtherClass", L"VexloNotThePlayer", kPlayerTitle, false}),
-    [](const testing::TestParamInfo<OpenCase>& info) { return info.param.name; });
 
 using Adapter = AdapterTest;
 

@@ -1,13 +1,13 @@
 // The connection attempt: finding the remoting program or starting it, and
 // waiting for its window.
 
-#include <climits>
 #include <regex>
 
 #include "adapters/wmp/AdapterFixture.h"
+#include "adapters/wmp/ProgramCopy.h"
+#include "harness/LogTexts.h"
 #include "harness/TestWindow.h"
 #include "standins/common/StandinProtocol.h"
-#include "harness/LogTexts.h"
 
 using namespace vexlo::adaptertest;
 using namespace vexlo::harness;
@@ -15,27 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
-
-// A copy of the test remoting program under another name or in another
-// folder, removed with its folder at the end of the test.
-class ProgramCopy {
-public:
-    ProgramCopy(const std::wstring& folder, const std::wstring& name)
-        : m_folder(programFolder() + L"\\" + folder), m_path(m_folder + L"\\" + name) {
-        CreateDirectoryW(m_folder.c_str(), nullptr);
-        m_created = CopyFileW(recorderPath(kMediaInterfaceFolderW).c_str(), m_path.c_str(), FALSE);
-    }
-    ~ProgramCopy() {
-        DeleteFileW(m_path.c_str());
-        RemoveDirectoryW(m_folder.c_str());
-    }
-    bool created() const { return m_created; }
-    const std::wstring& path() const { return m_path; }
-
-private:
-    std::wstring m_folder, m_path;
-    bool m_created = false;
-};
 
 using Connection = AdapterTest;
 
@@ -60,74 +39,6 @@ TEST_F(Connection, ARunningProgramWithoutAWindowIsWaitedForAndNotStartedAgain) {
     EXPECT_THAT(logMessages(), IsEmpty());
     EXPECT_EQ(m_recorder.starts().size(), 1u);
 }
-
-struct FolderCase {
-    const char* name;
-    int isExternal;
-    const char* folder;
-    int otherIsExternal;
-};
-
-class ConnectionFolder : public AdapterTest, public testing::WithParamInterface<FolderCase> {};
-
-TEST_P(ConnectionFolder, IsChosenByIsExternalOnlyForAStart) {
-    const FolderCase& c = GetParam();
-    EXPECT_TRUE(connect(c.isExternal));
-    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), c.folder),
-                                           vexlo::harness::kRemotingStarted));
-    ASSERT_TRUE(waitForStarts(1));
-    const std::wstring folder(c.folder, c.folder + strlen(c.folder));
-    EXPECT_EQ(m_recorder.starts()[0].exe, recorderPath(folder));
-
-    EXPECT_TRUE(connect(c.otherIsExternal)) << "the running program serves either folder";
-    EXPECT_THAT(logMessages(), IsEmpty());
-    EXPECT_EQ(m_recorder.starts().size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ConnectionFolder,
-                         testing::Values(FolderCase{"Zero", 0, kMediaInterfaceFolder, 1},
-                                         FolderCase{"One", 1, kExternalFolder, 0},
-                                         FolderCase{"Two", 2, kExternalFolder, 0},
-                                         FolderCase{"MinusOne", -1, kExternalFolder, 0},
-                                         FolderCase{"Lowest", INT_MIN, kExternalFolder, 0}),
-                         [](const testing::TestParamInfo<FolderCase>& info) {
-                             return info.param.name;
-                         });
-
-struct ImpostorCase {
-    const char* name;
-    const wchar_t* folder;
-    const wchar_t* executable;
-};
-
-class ConnectionImpostor : public AdapterTest, public testing::WithParamInterface<ImpostorCase> {};
-
-// Only the exact name counts; the remoting program is started beside it.
-TEST_P(ConnectionImpostor, DoesNotCountAsRunning) {
-    const ImpostorCase& c = GetParam();
-    ProgramCopy impostor(c.folder, c.executable);
-    ASSERT_TRUE(impostor.created());
-    EndProcessesOnExit impostorEnds(c.executable);
-    recorderWindow(L"none");
-    ASSERT_TRUE(startProgram(impostor.path()));
-    ASSERT_TRUE(waitForStarts(1));
-    ASSERT_THAT(processesNamed(c.executable), testing::SizeIs(1));
-    recorderWindow(nullptr);
-
-    EXPECT_FALSE(MediaPlayerAdapter::WMPImplTestAccess::remotingProcessRunning());
-    EXPECT_TRUE(connect(0));
-    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder),
-                                           vexlo::harness::kRemotingStarted));
-    EXPECT_EQ(endProcessesNamed(c.executable), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, ConnectionImpostor,
-    testing::Values(ImpostorCase{"UpperCaseExtension", L"impostor-case", L"ZovozazeRozoZUR.EXE"},
-                    // U+015A narrowed to its low byte would read "Z".
-                    ImpostorCase{"LetterAboveU00FF", L"impostor-wide",
-                                 L"\u015AovozazeRozoZUR.exe"}),
-    [](const testing::TestParamInfo<ImpostorCase>& info) { return info.param.name; });
 
 TEST_F(Connection, AnyWindowWithTheTitleIsFound) {
     ASSERT_NO_FATAL_FAILURE(startRecorder(L"none"));

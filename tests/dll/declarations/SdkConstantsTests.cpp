@@ -1,5 +1,5 @@
-// The SDK's shared texts: the values most easily got wrong, byte for byte,
-// and one set of objects per including source file.
+// The SDK's shared texts: the values most easily got wrong, and one set of
+// objects per including source file.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,83 +14,6 @@
 using namespace VexloSdk;
 
 namespace {
-
-// A constant, its value spelled out (every backslash escaped, signs as bytes)
-// and its length in bytes or 16-bit units.
-template <typename String> struct ConstantCase {
-    const char* name;
-    const String* constant;
-    String expected;
-    size_t length;
-
-    void check() const {
-        EXPECT_EQ(expected.size(), length) << "the table's own expectation is inconsistent";
-        EXPECT_EQ(constant->size(), length);
-        EXPECT_EQ(*constant, expected);
-    }
-};
-
-using Bytes = ConstantCase<std::string>;
-using WideBytes = ConstantCase<std::wstring>;
-
-class SdkConstantBytes : public testing::TestWithParam<Bytes> {};
-
-TEST_P(SdkConstantBytes, AreExactly) {
-    GetParam().check();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, SdkConstantBytes,
-    testing::Values(
-        // The names with a sign, in both encodings, beside the plain names.
-        Bytes{"RegisteredSignCp1252", &kAvayaOneXCommunicatorRegisteredCp1252,
-              std::string("Avaya one-X\xAE Communicator"), 25},
-        Bytes{"TradeMarkUtf8", &kSkypeTradeMarkUtf8, std::string("Skype\xE2\x84\xA2"), 8},
-        Bytes{"TradeMarkCp1252", &kAvayaOneXCommunicatorTradeMarkCp1252,
-              std::string("Avaya one-X\x99 Communicator"), 25},
-        Bytes{"TradeMarkUtf8InName", &kAvayaOneXCommunicatorTradeMarkUtf8,
-              std::string("Avaya one-X\xE2\x84\xA2 Communicator"), 27},
-        Bytes{"PlainAvaya", &kAvayaOneXCommunicator, "Avaya one-X Communicator", 24},
-        Bytes{"PlainSkype", &kSkype, "Skype", 5},
-        // Leading and trailing backslashes belong to the values.
-        Bytes{"BothBackslashes", &kKestrelundFolder, "\\Kestrelund\\", 12},
-        Bytes{"CrashReports", &kCrashReportsFolder, "\\CrashReports\\", 14},
-        Bytes{"TrailingBackslash", &kRcpFolder, "rcp\\", 4},
-        Bytes{"LeadingBackslash", &kActiveDeviceFile, "\\activeDevice.txt", 17},
-        Bytes{"StatesFile", &kCiscoJabberStatesFile,
-              "\\Plugins\\StateTranslation\\CiscoJabberStates.dat", 47},
-        Bytes{"JabberBootstrap", &kJabberBootstrapFile,
-              "\\Cisco Systems\\Cisco Jabber\\jabber-bootstrap.properties", 55},
-        Bytes{"TwoColons", &kSoftphonePrefix, "Softphone::", 11},
-        // Letter case is part of the value.
-        Bytes{"UpperCaseSoftware", &kAvayaCommunicatorSettingsKey,
-              "SOFTWARE\\Avaya\\Avaya Communicator\\Settings", 42},
-        Bytes{"MixedCaseSoftware", &kSkypePhoneKey, "Software\\Skype\\Phone", 20},
-        Bytes{"CapitalP", &kSoftPhoneDataValue, "SoftPhoneData", 13},
-        Bytes{"AllCapitals", &kHeadsetStatusKey, "HSSTATUS", 8},
-        // The empty value and the shortest field key.
-        Bytes{"Empty", &kEmptyValue, "", 0}, Bytes{"MinusOne", &kNoIdValue, "-1", 2}),
-    [](const testing::TestParamInfo<Bytes>& info) { return info.param.name; });
-
-class SdkWideConstantUnits : public testing::TestWithParam<WideBytes> {};
-
-TEST_P(SdkWideConstantUnits, AreExactly) {
-    GetParam().check();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, SdkWideConstantUnits,
-    testing::Values(
-        WideBytes{"Longest", &kLync2016ClickToRunKey,
-                  L"SOFTWARE\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\Software\\"
-                  L"Wow6432Node\\Microsoft\\Office\\16.0\\Lync",
-                  101},
-        WideBytes{"UpperCaseWow64", &kBroadSoftWow64Key,
-                  L"SOFTWARE\\WOW6432Node\\BroadSoft\\InstalledBrandedBTBC", 51},
-        WideBytes{"UpperCaseWow64Equinox", &kAvayaEquinoxWow64Key,
-                  L"SOFTWARE\\WOW6432Node\\Avaya\\Avaya Equinox", 40},
-        WideBytes{"Path", &kLyncPathValue, L"Path", 4}),
-    [](const testing::TestParamInfo<WideBytes>& info) { return info.param.name; });
 
 TEST(SdkConstants, TheUserKeyNamesOneFixedAccountAndIs79Long) {
     const std::string suffix = "\\SOFTWARE\\Avaya\\Avaya one-X Agent";

@@ -1,11 +1,11 @@
-// The exported shells of the SDK's shared classes, used from a host as the
-// SDK's other modules use them: through a headset adapter of the test's own.
+// The exported shell of the headset adapter interface, used from a host as the
+// SDK's other modules use it: through a headset adapter of the test's own.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 
-#include "CommonUtilities.h"
 #include "IHSInterface.h"
 
 namespace {
@@ -74,12 +74,5 @@ TEST(IHSInterfaceShell, AssignmentCopiesNothingAndYieldsTheLeftHandObject) {
 // A host deletes headset adapters through the interface.
 static_assert(std::has_virtual_destructor<HSAdapterInterface::IHSInterface>::value,
               "deleting through the interface must reach the adapter's destructor");
-
-TEST(CommonUtilitiesShell, AssignmentYieldsTheLeftHandObject) {
-    CCommonUtilities left;
-    CCommonUtilities right;
-    EXPECT_EQ(&(left = right), &left);
-    EXPECT_EQ(&(left = left), &left);
-}
 
 } // namespace

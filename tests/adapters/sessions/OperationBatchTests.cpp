@@ -1,59 +1,14 @@
-// The sessions adapter's WinRT parts against Wine's real combase: the
-// apartment guard leaves every kind of caller's thread as it was, and
-// operations are waited for together by polling, each cancelled and closed
+// Operations are waited for together by polling, each cancelled and closed
 // at its deadline.
 
 #include <windows.h>
-#include <objbase.h>
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 #include "adapters/sessions/AsyncWait.h"
-#include "adapters/sessions/Combase.h"
 #include "adapters/sessions/WinRtAbi.h"
-#include "harness/Waiting.h"
-#include "standins/common/Apartment.h"
 
 namespace {
-
-struct ApartmentCase {
-    const char* name;
-    bool initialise;
-    DWORD model;
-};
-
-class WinRtApartmentOf : public testing::TestWithParam<ApartmentCase> {};
-
-TEST_P(WinRtApartmentOf, ACallersThreadHasOneInsideAndIsLeftAsItWas) {
-    const vexlo::sessions::Combase combase;
-    ASSERT_TRUE(combase.available());
-    int before = 0, inside = 0, after = 0;
-    std::thread caller([&] {
-        if (GetParam().initialise)
-            CoInitializeEx(nullptr, GetParam().model);
-        before = vexlo::standins::apartmentType();
-        {
-            const vexlo::sessions::WinRtApartment guard(combase);
-            inside = vexlo::standins::apartmentType();
-        }
-        after = vexlo::standins::apartmentType();
-        if (GetParam().initialise)
-            CoUninitialize();
-    });
-    const vexlo::harness::WaitingFor waiting("the caller thread");
-    caller.join();
-    EXPECT_NE(inside, -1) << "no apartment for the work";
-    EXPECT_EQ(after, before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Threads, WinRtApartmentOf,
-    testing::Values(ApartmentCase{"WithNone", false, 0},
-                    ApartmentCase{"MultiThreaded", true, COINIT_MULTITHREADED},
-                    ApartmentCase{"SingleThreaded", true, COINIT_APARTMENTTHREADED}),
-    [](const testing::TestParamInfo<ApartmentCase>& info) { return info.param.name; });
 
 // An operation that completes after `pollsToComplete` looks at its status,
 // or never (-1), and counts what is asked of it.
@@ -162,17 +117,6 @@ TEST(OperationBatch, WaitsForSeveralTogether) {
     EXPECT_EQ(quick.polls, 4);
     EXPECT_EQ(first.cancels, 1);
     EXPECT_EQ(second.cancels, 1);
-}
-
-TEST(Combase, ActivatingAClassNobodyProvidesFailsAsOnWindows8) {
-    const vexlo::sessions::Combase combase;
-    ASSERT_TRUE(combase.available());
-    const vexlo::sessions::WinRtApartment guard(combase);
-    void* factory = reinterpret_cast<void*>(1);
-    EXPECT_EQ(combase.activationFactory(L"Vexlo.Tests.NoSuchClass",
-                                        vexlo::sessions::kIidManagerStatics, &factory),
-              HRESULT(REGDB_E_CLASSNOTREG));
-    EXPECT_EQ(factory, nullptr);
 }
 
 } // namespace

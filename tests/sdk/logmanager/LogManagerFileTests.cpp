@@ -1,5 +1,4 @@
-// The stand-in log manager: the four values of every call, its line format,
-// its file, and many threads writing at once.
+// The stand-in log manager's file: appended, whole lines from many threads.
 
 #include <windows.h>
 
@@ -11,16 +10,14 @@
 #include <regex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "CLogManager.h"
 #include "harness/Waiting.h"
 
-using testing::ElementsAre;
-using testing::FieldsAre;
 using VexloLogManager::CLogManager;
-using VexloLogManager::LogRecord;
 
 namespace {
 
@@ -47,53 +44,6 @@ public:
 private:
     std::string m_path;
 };
-
-TEST(LogManagerInMemory, KeepsTheFourValuesOfEveryCallInOrder) {
-    auto log = CLogManager::inMemory();
-    log->writeLog(VexloLogManager::Info, "A::B::c", 12, "first");
-    log->writeLog(VexloLogManager::Error, "A::B::d", 34, "");
-    EXPECT_THAT(log->takeRecords(),
-                ElementsAre(FieldsAre(VexloLogManager::Info, "A::B::c", 12, "first"),
-                            FieldsAre(VexloLogManager::Error, "A::B::d", 34, "")));
-    EXPECT_TRUE(log->takeRecords().empty()) << "taking the records empties them";
-}
-
-TEST(LogManagerFormat, OneLineWithTimeThreadTypeFunctionLineAndMessage) {
-    const std::string line =
-        CLogManager::formatLine(LogRecord{VexloLogManager::Info, "A::B::c", 57, "hello world"});
-    const std::regex shape(
-        R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[thread (\d+)\] Info A::B::c:57 hello world)");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(line, match, shape)) << line;
-    EXPECT_EQ(std::stoul(match[1]), GetCurrentThreadId());
-}
-
-// A local time in milliseconds, for comparing.
-ULONGLONG millisecondsOf(const SYSTEMTIME& time) {
-    FILETIME file = {};
-    if (!SystemTimeToFileTime(&time, &file))
-        return 0;
-    return ((ULONGLONG(file.dwHighDateTime) << 32) | file.dwLowDateTime) / 10000;
-}
-
-TEST(LogManagerFormat, WritesTheLocalDateAndTimeOfTheCall) {
-    SYSTEMTIME before = {}, after = {}, written = {};
-    GetLocalTime(&before);
-    const std::string line =
-        CLogManager::formatLine(LogRecord{VexloLogManager::Info, "A::B::c", 57, "hello world"});
-    GetLocalTime(&after);
-    ASSERT_EQ(std::sscanf(line.c_str(), "%hu-%hu-%hu %hu:%hu:%hu.%hu", &written.wYear,
-                          &written.wMonth, &written.wDay, &written.wHour, &written.wMinute,
-                          &written.wSecond, &written.wMilliseconds),
-              7)
-        << line;
-    const ULONGLONG at = millisecondsOf(written);
-    ASSERT_NE(at, 0u) << "not a date and time: " << line;
-    // Taken around the call: the day of the month, the local hour and the
-    // milliseconds of the moment the line was made.
-    EXPECT_LE(millisecondsOf(before), at) << line;
-    EXPECT_LE(at, millisecondsOf(after)) << line;
-}
 
 TEST(LogManagerFile, AppendsOneLinePerCallAndKeepsWhatWasThere) {
     TemporaryFile file;

@@ -1,6 +1,7 @@
 // CCommonUtilities::getExecutablePath as the shipped DLL yields it: the folder
 // of the host's executable (not of the DLL), exactly, without a trailing
 // backslash, however long.
+// Here: in a program copied into a folder of its own.
 
 #include <windows.h>
 
@@ -86,15 +87,6 @@ std::string printedBy(const PrinterCopy& copy) {
         return "<exit code " + std::to_string(code) + ">";
     std::ifstream in(output.path().c_str(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-TEST(ExecutablePath, InThisProgramIsTheFolderOfItsExecutable) {
-    const std::string path = CCommonUtilities::getExecutablePath();
-    EXPECT_EQ(path, programFolderAnsi());
-    ASSERT_FALSE(path.empty());
-    EXPECT_NE(path.back(), '\\');
-    EXPECT_NE(GetFileAttributesA((path + "\\commonutilities_tests.exe").c_str()),
-              INVALID_FILE_ATTRIBUTES);
 }
 
 struct FolderCase {
