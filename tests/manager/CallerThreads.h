@@ -9,13 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "harness/Bounds.h"
 #include "harness/Waiting.h"
 #include "manager/ScriptedPlayers.h"
 
 namespace vexlo::managertest {
 
-const unsigned kHeldTimeoutMs = 10000; // generous: a thread start on a loaded machine
-const DWORD kReachMs = 300;            // long enough for an unguarded call to reach a player
+using vexlo::harness::kHeldTimeoutMs;
+using vexlo::harness::kReachMs;
 
 // Threads of a case, let go and joined however the case ends.
 class CallerThreads {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
-#include "harness/LogLines.h"
 #include "harness/LogTexts.h"
 #include "manager/CallerThreads.h"
 #include "manager/ScriptedPlayers.h"

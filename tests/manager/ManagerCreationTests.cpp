@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "harness/LogLines.h"
 #include "harness/LogTexts.h"
 #include "manager/ScriptedPlayers.h"
 

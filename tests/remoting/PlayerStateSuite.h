@@ -18,13 +18,14 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "harness/Bounds.h"
 #include "harness/DebugOutput.h"
 #include "harness/ManagerSuite.h"
 #include "harness/Processes.h"
 #include "harness/StandinPlayer.h"
 #include "harness/TemporaryFile.h"
 #include "harness/TestWindow.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 #include "standins/common/StandinProtocol.h"
 
@@ -32,8 +33,6 @@ namespace vexlo::remotingtest {
 
 using namespace vexlo::harness;
 
-const DWORD kGenerousMs = 15000; // a request through a slow control under a loaded Wine
-const DWORD kQuietMs = 500;      // long enough for anything else to arrive
 const char kPrefix[] = "ZovozazeRozoZUR: ";
 
 const std::string kPausedIt = "pause: player playing, paused it";
@@ -106,9 +105,7 @@ protected:
             }
             return m_lines.size() >= count;
         };
-        waitUntil(collect, kGenerousMs, 20);
-        Sleep(kQuietMs);
-        collect();
+        collectQuietly(collect, kSlowRequestMs, kQuietMs);
         return m_lines;
     }
 

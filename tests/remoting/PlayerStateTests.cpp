@@ -46,9 +46,7 @@ TEST_F(PlayerState, ASlowControlKeepsTheWindowAnsweringAndTheRequestsInOrder) {
     s_manager->playMedia(0);
     EXPECT_THAT(remotingLines(2), ElementsAreArray({kPausedIt, kResumedIt}));
     EXPECT_THAT(events(), ElementsAreArray({kControlPause, kControlPlay}));
-    std::vector<std::string> lines;
-    for (const auto& record : s_log->takeRecords())
-        lines.push_back(record.message);
+    const auto lines = vexlo::harness::messagesOf(s_log->takeRecords());
     EXPECT_THAT(lines,
                 testing::ElementsAre(vexlo::harness::kPauseStart, testing::StartsWith("filepath"),
                                      vexlo::harness::kRemotingStarted, vexlo::harness::kPauseSent,

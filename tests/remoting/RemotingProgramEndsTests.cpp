@@ -26,14 +26,14 @@ TEST_P(RemotingProgramEnds, CleanlyOn) {
     if (GetParam().message == WM_ENDSESSION) {
         DWORD_PTR mayEnd = 0;
         ASSERT_TRUE(SendMessageTimeoutW(m_remoting, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG,
-                                        kGenerousMs, &mayEnd));
+                                        kStartTimeoutMs, &mayEnd));
         EXPECT_EQ(mayEnd, TRUE);
         SendMessageTimeoutW(m_remoting, WM_ENDSESSION, GetParam().wParam, 0, SMTO_ABORTIFHUNG,
-                            kGenerousMs, &mayEnd);
+                            kStartTimeoutMs, &mayEnd);
     } else {
         PostMessageW(m_remoting, GetParam().message, GetParam().wParam, 0);
     }
-    ASSERT_EQ(WaitForSingleObject(process.get(), kGenerousMs), DWORD(WAIT_OBJECT_0));
+    ASSERT_EQ(WaitForSingleObject(process.get(), kStartTimeoutMs), DWORD(WAIT_OBJECT_0));
     DWORD code = 1;
     GetExitCodeProcess(process.get(), &code);
     EXPECT_EQ(code, 0u);

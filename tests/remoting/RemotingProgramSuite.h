@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "harness/Bounds.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/StandinPlayer.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 #include "win/UniqueHandle.h"
 
@@ -25,9 +26,6 @@ namespace vexlo::remotingtest {
 using namespace vexlo::harness;
 using testing::IsEmpty;
 using vexlo::win::UniqueHandle;
-
-const DWORD kGenerousMs = 10000; // a start or an exit under Wine on a loaded machine
-const DWORD kQuietMs = 500;      // long enough for anything posted to arrive
 
 // The player's events, waiting until `count` have arrived, then for kQuietMs
 // more so that any extra one shows.
@@ -38,9 +36,7 @@ inline std::vector<std::string> eventsOf(StandinPlayer& player, size_t count) {
             events.push_back(event);
         return events.size() >= count;
     };
-    waitUntil(collect, kGenerousMs, 20);
-    Sleep(kQuietMs);
-    collect();
+    collectQuietly(collect, kStartTimeoutMs, kQuietMs);
     return events;
 }
 
@@ -62,8 +58,8 @@ protected:
     // for the window that serves; yields a handle to wait for its exit.
     UniqueHandle startRemoting() {
         UniqueHandle process = startRemotingProgram(
-            programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName, kGenerousMs,
-            m_remoting);
+            programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName,
+            kStartTimeoutMs, m_remoting);
         EXPECT_TRUE(process);
         EXPECT_NE(m_remoting, nullptr);
         return process;

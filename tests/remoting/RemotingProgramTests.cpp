@@ -44,14 +44,14 @@ TEST_F(RemotingProgram, RequestsPostedDuringTheHandOverKeepTheirOrder) {
     const std::wstring path =
         programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName;
     const UniqueHandle started = startProgram(path);
-    const HWND first = waitForWindow(kRemotingTitle, kGenerousMs);
+    const HWND first = waitForWindow(kRemotingTitle, kStartTimeoutMs);
     ASSERT_NE(first, nullptr);
     for (const UINT request : {kPauseMessage, kPlayMessage, kPauseMessage})
         PostMessageW(first, request, 0, 0);
     EXPECT_THAT(eventsOf(*m_player, 3), ElementsAre(kPause, kPlay, kPause));
-    EXPECT_EQ(WaitForSingleObject(started.get(), kGenerousMs), DWORD(WAIT_OBJECT_0))
+    EXPECT_EQ(WaitForSingleObject(started.get(), kStartTimeoutMs), DWORD(WAIT_OBJECT_0))
         << "the program as started did not hand over and end";
-    const HWND serving = waitForWindow(kRemotingTitle, kGenerousMs);
+    const HWND serving = waitForWindow(kRemotingTitle, kStartTimeoutMs);
     DWORD owner = 0;
     GetWindowThreadProcessId(serving, &owner);
     EXPECT_NE(owner, GetProcessId(started.get()));
@@ -63,11 +63,11 @@ TEST_F(RemotingProgram, RequestsPostedDuringTheHandOverKeepTheirOrder) {
 TEST_F(RemotingProgram, ClosedDuringTheHandOverLeavesNothingRunning) {
     const UniqueHandle started =
         startProgram(programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName);
-    const HWND first = waitForWindow(kRemotingTitle, kGenerousMs);
+    const HWND first = waitForWindow(kRemotingTitle, kStartTimeoutMs);
     ASSERT_NE(first, nullptr);
     PostMessageW(first, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(started.get(), kGenerousMs), DWORD(WAIT_OBJECT_0));
-    EXPECT_TRUE(waitUntil([] { return processesNamed(kRemotingName).empty(); }, kGenerousMs))
+    EXPECT_EQ(WaitForSingleObject(started.get(), kStartTimeoutMs), DWORD(WAIT_OBJECT_0));
+    EXPECT_TRUE(waitUntil([] { return processesNamed(kRemotingName).empty(); }, kStartTimeoutMs))
         << "a copy was left running";
     EXPECT_EQ(FindWindowW(nullptr, kRemotingTitle), nullptr);
 }
@@ -75,10 +75,11 @@ TEST_F(RemotingProgram, ClosedDuringTheHandOverLeavesNothingRunning) {
 TEST_F(RemotingProgram, KilledDuringTheHandOverItsCopyTakesOver) {
     const UniqueHandle started =
         startProgram(programFolder() + L"\\" + kMediaInterfaceFolderW + L"\\" + kRemotingName);
-    ASSERT_TRUE(waitUntil([] { return processesNamed(kRemotingName).size() == 2; }, kGenerousMs))
+    ASSERT_TRUE(
+        waitUntil([] { return processesNamed(kRemotingName).size() == 2; }, kStartTimeoutMs))
         << "no copy was started";
     TerminateProcess(started.get(), 1);
-    WaitForSingleObject(started.get(), kGenerousMs);
+    WaitForSingleObject(started.get(), kStartTimeoutMs);
     HWND serving = nullptr;
     DWORD owner = 0;
     EXPECT_TRUE(waitUntil(
@@ -87,7 +88,7 @@ TEST_F(RemotingProgram, KilledDuringTheHandOverItsCopyTakesOver) {
             return serving && GetWindowThreadProcessId(serving, &owner) &&
                    owner != GetProcessId(started.get());
         },
-        kGenerousMs))
+        kStartTimeoutMs))
         << "the copy did not take the title";
     PostMessageW(serving, kPauseMessage, 0, 0);
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
@@ -112,7 +113,7 @@ TEST_F(RemotingProgram, WithNoPlayerOpenDeliversNothingAndStaysUp) {
     PostMessageA(m_remoting, kPlayMessage, 0, 0);
     DWORD_PTR result = 0;
     EXPECT_TRUE(
-        SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result));
+        SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kStartTimeoutMs, &result));
     EXPECT_EQ(WaitForSingleObject(process.get(), kQuietMs), DWORD(WAIT_TIMEOUT));
     m_player = std::make_unique<StandinPlayer>();
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre("ready playing"));
@@ -129,7 +130,7 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
         WaitForSingleObject(release.get(), INFINITE);
         DestroyWindow(window);
     });
-    WaitForSingleObject(created.get(), kGenerousMs);
+    WaitForSingleObject(created.get(), kStartTimeoutMs);
     startRemoting();
     for (int i = 0; i < 20; ++i) {
         PostMessageA(m_remoting, kPauseMessage, 0, 0);
@@ -137,7 +138,7 @@ TEST_F(RemotingProgram, AHungPlayerDoesNotHangIt) {
     }
     DWORD_PTR result = 0;
     EXPECT_TRUE(
-        SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kGenerousMs, &result))
+        SendMessageTimeoutW(m_remoting, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kStartTimeoutMs, &result))
         << "the remoting program stopped answering";
     SetEvent(release.get());
     const vexlo::harness::WaitingFor waiting("the hung window's thread to end");
@@ -151,9 +152,7 @@ TEST_F(RemotingProgram, ThroughTheLibraryACallPausesAndResumesThePlayer) {
     auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
     log->takeRecords();
     manager->pauseMedia(0);
-    std::vector<std::string> lines;
-    for (const auto& record : log->takeRecords())
-        lines.push_back(record.message);
+    const auto lines = vexlo::harness::messagesOf(log->takeRecords());
     EXPECT_THAT(lines, ElementsAre(vexlo::harness::kPauseStart, testing::StartsWith("filepath : "),
                                    vexlo::harness::kRemotingStarted, vexlo::harness::kPauseSent));
     EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));

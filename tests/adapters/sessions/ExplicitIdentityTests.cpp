@@ -7,6 +7,7 @@
 
 #include "adapters/sessions/HostIdentity.h"
 #include "adapters/sessions/SessionsImpl.h"
+#include "harness/LogTexts.h"
 #include "harness/StandinPlayer.h"
 
 namespace vexlo::sessions {
@@ -30,9 +31,7 @@ TEST(HostsOwnSession, ByItsExplicitIdIsSkippedAndAnotherProgramsSessionIsNot) {
     vexlo::harness::StandinPlayer other("playing", "Vexlo.Softphone.Helper");
     ASSERT_TRUE(adapter.isMediaPlayerOpen());
     adapter.pauseMedia(0);
-    std::vector<std::string> lines;
-    for (const auto& record : log->takeRecords())
-        lines.push_back(record.message);
+    const auto lines = vexlo::harness::messagesOf(log->takeRecords());
     EXPECT_THAT(lines, testing::ElementsAre("Paused media session Vexlo.Softphone.Helper"));
     EXPECT_EQ(own.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);
     EXPECT_EQ(other.operate(vexlo::standins::kReadState), vexlo::standins::kPaused);

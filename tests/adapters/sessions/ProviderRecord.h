@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "harness/TemporaryFile.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "standins/common/StandinProtocol.h"
 
 class ProviderRecord {

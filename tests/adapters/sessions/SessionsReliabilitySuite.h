@@ -12,7 +12,7 @@
 
 #include "CMediaPlayerManager.h"
 #include "adapters/sessions/ProviderRecord.h"
-#include "harness/LogLines.h"
+#include "harness/LogTexts.h"
 #include "harness/ManagerSuite.h"
 
 namespace vexlo::sessionstest {

@@ -22,11 +22,9 @@
 #include "harness/Processes.h"
 #include "adapters/sessions/SessionsReliabilitySuite.h"
 #include "harness/StandinPlayer.h"
-#include "harness/Wait.h"
 #include "harness/WireLiterals.h"
 #include "harness/Waiting.h"
 #include "standins/common/Apartment.h"
-#include "harness/LogLines.h"
 #include "harness/LogTexts.h"
 
 using namespace vexlo::sessionstest;
@@ -81,9 +79,7 @@ TEST_F(SessionsReliability, TheClassicPlayerIsAskedBeforeTheSessions) {
     StandinPlayer music("playing", "MusicApp.exe");
     s_manager->pauseMedia(0);
     s_manager->playMedia(0);
-    std::vector<std::string> lines;
-    for (const auto& record : s_log->takeRecords())
-        lines.push_back(record.message);
+    const auto lines = vexlo::harness::messagesOf(s_log->takeRecords());
     const auto at = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) - lines.begin();
     };

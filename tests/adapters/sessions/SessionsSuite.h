@@ -16,7 +16,8 @@
 
 #include "CMediaPlayerManager.h"
 #include "adapters/sessions/ProviderRecord.h"
-#include "harness/LogLines.h"
+#include "harness/Bounds.h"
+#include "harness/LogTexts.h"
 #include "harness/ManagerSuite.h"
 #include "harness/StandinPlayer.h"
 #include "standins/common/StandinProtocol.h"
@@ -25,7 +26,7 @@ namespace vexlo::sessionstest {
 
 using vexlo::harness::StandinPlayer;
 
-const DWORD kQuietMs = 500;
+using vexlo::harness::kQuietMs;
 
 const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
               kStopped = vexlo::standins::kStopped;

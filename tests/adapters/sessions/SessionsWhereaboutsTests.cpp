@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "adapters/sessions/SessionsSuite.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 
 using namespace vexlo::sessionstest;
 using testing::ElementsAreArray;

@@ -13,10 +13,12 @@
 
 #include "CLogManager.h"
 #include "adapters/wmp/FakeExecutablePath.h"
+#include "harness/Bounds.h"
+#include "harness/LogTexts.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/RecorderLog.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "access/WMPImplTestAccess.h"
 #include "harness/WireLiterals.h"
 #include "standins/common/StandinProtocol.h"
@@ -28,7 +30,6 @@ using namespace vexlo::harness;
 // Sleep accuracy: a lower bound on a wait allows one timer tick.
 const DWORD kTickMs = 16;
 // Generous: a start under Wine on a loaded machine.
-const DWORD kStartTimeoutMs = 10000;
 
 // The VEXLO_RECORDER_WINDOW setting of the recorders started from now on.
 inline void recorderWindow(const wchar_t* setting) {
@@ -89,12 +90,7 @@ protected:
         return waitUntil([&] { return m_recorder.starts().size() >= count; }, kStartTimeoutMs, 20);
     }
 
-    std::vector<std::string> logMessages() {
-        std::vector<std::string> messages;
-        for (const auto& record : m_log->takeRecords())
-            messages.push_back(record.message);
-        return messages;
-    }
+    std::vector<std::string> logMessages() { return messagesOf(*m_log); }
 
     bool connect(int isExternal) {
         return MediaPlayerAdapter::WMPImplTestAccess::connect(*m_adapter, isExternal);

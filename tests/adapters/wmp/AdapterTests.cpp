@@ -1,7 +1,6 @@
 // The adapter's one instance, its lines and its destruction.
 
 #include "adapters/wmp/AdapterFixture.h"
-#include "harness/LogLines.h"
 #include "harness/LogTexts.h"
 #include "harness/TestWindow.h"
 

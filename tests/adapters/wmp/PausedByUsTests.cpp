@@ -3,6 +3,7 @@
 // the request takes and the state it leaves.
 
 #include "adapters/wmp/AdapterFixture.h"
+#include "harness/Bounds.h"
 #include "harness/LogTexts.h"
 #include "harness/TestWindow.h"
 
@@ -61,7 +62,7 @@ TEST_P(PausedByUs, Request) {
         EXPECT_TRUE(waitForStarts(startsBefore + 1));
     }
     // Whatever was posted has arrived after a generous wait.
-    m_recorder.waitForMessages(c.received.size() + 1, c.received.empty() ? 500 : 3000);
+    m_recorder.waitForMessages(c.received.size() + 1, c.received.empty() ? kQuietMs : kArrivalMs);
     EXPECT_THAT(m_recorder.messages(), ElementsAreArray(c.received));
     EXPECT_EQ(m_recorder.starts().size(), startsBefore + (c.starts ? 1 : 0));
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "harness/LogLines.h"
 #include "harness/LogTexts.h"
 
 using testing::ElementsAre;

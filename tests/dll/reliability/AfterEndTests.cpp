@@ -17,9 +17,7 @@ TEST_F(AfterEnd, RequestsAndASecondEndReachNoPlayer) {
     s_manager->pauseMedia(0);
     s_manager->playMedia(0);
     s_manager->endConnectionWithMediaPlayers();
-    std::vector<std::string> lines;
-    for (const auto& record : s_log->takeRecords())
-        lines.push_back(record.message);
+    const auto lines = vexlo::harness::messagesOf(s_log->takeRecords());
     EXPECT_THAT(lines, ElementsAre(vexlo::harness::kPauseStart, vexlo::harness::kPlayStart));
     EXPECT_THAT(messages(0), IsEmpty());
     EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());

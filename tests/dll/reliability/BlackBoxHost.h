@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "harness/Bounds.h"
+#include "harness/ManagerSuite.h"
 #include "harness/Processes.h"
+#include "harness/Waiting.h"
 #include "harness/RecorderLog.h"
 #include "harness/TestWindow.h"
 #include "harness/WireLiterals.h"
@@ -26,16 +29,8 @@ namespace vexlo::blackbox {
 
 using namespace vexlo::harness;
 
-const unsigned kArrivalMs = 3000; // generous: a message crossing processes under Wine
-
-class BlackBoxHost : public testing::Test {
+class BlackBoxHost : public ManagerSuite {
 protected:
-    static void SetUpTestSuite() {
-        if (!s_manager) {
-            s_log = VexloLogManager::CLogManager::inMemory();
-            s_manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(s_log);
-        }
-    }
     void SetUp() override {
         endProcessesNamed(kRemotingName);
         SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, nullptr);
@@ -56,8 +51,10 @@ protected:
     // The messages received by the remoting programs of this test, waiting
     // for `count`, then a little more so that an extra one shows.
     std::vector<std::string> messages(size_t count) {
-        m_recorder.waitForMessages(count, kArrivalMs);
-        return m_recorder.waitForMessages(count + 1, 300);
+        std::vector<std::string> received;
+        collectQuietly([&] { return (received = m_recorder.messages()).size() >= count; },
+                       kArrivalMs, kExtraMessageMs);
+        return received;
     }
 
     std::vector<std::string> adapterLines() {
@@ -70,8 +67,6 @@ protected:
         return lines;
     }
 
-    static std::shared_ptr<VexloLogManager::CLogManager> s_log;
-    static std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> s_manager;
     RecorderLog m_recorder;
     std::unique_ptr<TestWindow> m_player;
 };

@@ -21,7 +21,7 @@ TEST(NoLog, EveryRequestWorksWithoutALog) {
         manager->playMedia(1);
     }
     recorder.waitForMessages(4, kArrivalMs);
-    EXPECT_THAT(recorder.waitForMessages(5, 300),
+    EXPECT_THAT(recorder.waitForMessages(5, kExtraMessageMs),
                 ElementsAre(kPauseReceived, kPlayReceived, kPauseReceived, kPlayReceived));
     manager->endConnectionWithMediaPlayers();
     manager->pauseMedia(0);

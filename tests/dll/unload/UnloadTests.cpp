@@ -14,17 +14,11 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using vexlo::harness::messagesOf;
 using VexloLogManager::CLogManager;
 using VexloMediaPlayerManager::CMediaPlayerManager;
 
 namespace {
-
-std::vector<std::string> messagesOf(CLogManager& log) {
-    std::vector<std::string> messages;
-    for (const auto& record : log.takeRecords())
-        messages.push_back(record.message);
-    return messages;
-}
 
 // One load, use and unload. With endConnection the adapter goes before the
 // unload; without, it outlives the library, as a host that never ends the
