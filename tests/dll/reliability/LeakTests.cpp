@@ -1,7 +1,7 @@
 // Calls, with starts of the remoting program among them, leave the host's
 // handles and memory as they were. (That the handle count sees a leaked
-// handle is shown in tests/host/UnloadTests.cpp, in a process without the
-// player window's thread, whose start makes handles of its own.)
+// handle is shown in tests/dll/unload/UnloadTests.cpp, in a process without
+// the player window's thread, whose start makes handles of its own.)
 
 #include "dll/reliability/BlackBoxHost.h"
 #include "harness/ProcessCounters.h"
