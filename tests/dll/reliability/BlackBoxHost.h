@@ -17,13 +17,13 @@
 #include "CMediaPlayerManager.h"
 #include "harness/Bounds.h"
 #include "harness/ManagerSuite.h"
+#include "harness/LogTexts.h"
 #include "harness/Processes.h"
-#include "harness/Waiting.h"
 #include "harness/RecorderLog.h"
 #include "harness/TestWindow.h"
+#include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 #include "standins/common/StandinProtocol.h"
-#include "harness/LogTexts.h"
 
 namespace vexlo::blackbox {
 
@@ -35,8 +35,7 @@ protected:
         endProcessesNamed(kRemotingName);
         SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, nullptr);
         openPlayer();
-        if (s_log)
-            s_log->takeRecords();
+        s_log->takeRecords();
     }
     void TearDown() override {
         m_player.reset();
