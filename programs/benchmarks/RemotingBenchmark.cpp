@@ -18,7 +18,7 @@
 #include "harness/StandinPlayer.h"
 #include "benchmarks/Stopwatch.h"
 #include "win/UniqueHandle.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "win/TextConversion.h"
 #include "common/ProgramFrame.h"
 #include "standins/common/StandinProtocol.h"

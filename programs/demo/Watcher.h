@@ -18,7 +18,7 @@
 #include "harness/DebugOutput.h"
 #include "harness/StandinPlayer.h"
 #include "demo/Timeline.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 
 namespace vexlo::demo {
 

@@ -30,7 +30,7 @@
 #include "harness/Processes.h"
 #include "protocol/RemotingProtocol.h"
 #include "harness/StandinPlayer.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "win/TextConversion.h"
 #include "common/ProgramFrame.h"
 #include "harness/LogTexts.h"

@@ -3,7 +3,7 @@
 #include <psapi.h>
 
 #include "win/ProcessInformation.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 
 using vexlo::win::ProcessInformation;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "win/TextConversion.h"
 #include "standins/common/StandinProtocol.h"
 

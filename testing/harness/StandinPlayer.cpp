@@ -6,8 +6,9 @@
 
 #include "win/ProcessInformation.h"
 #include "win/ProcessWindow.h"
+#include "harness/Bounds.h"
 #include "harness/ProgramFolder.h"
-#include "protocol/RemotingProtocol.h"
+#include "harness/WireLiterals.h"
 #include "win/TextConversion.h"
 
 namespace vexlo::harness {
@@ -15,8 +16,6 @@ namespace vexlo::harness {
 using vexlo::standins::playerWindow;
 
 namespace {
-
-const DWORD kOpenTimeoutMs = 20000; // generous: a first start under Wine on a loaded machine
 
 // A name for the event the player sets once its window is open, unique to
 // this start.
@@ -68,7 +67,7 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
     if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
         throw std::runtime_error("the stand-in player did not open its window");
     m_window = vexlo::win::windowOfProcess(GetProcessId(m_process.get()),
-                                           options.empty() ? vexlo::protocol::kPlayerWindowClass
+                                           options.empty() ? kPlayerClass
                                                            : vexlo::standins::kSessionWindowClass);
 }
 
