@@ -26,6 +26,15 @@ sdk="$work/$name"
 [ -d "$sdk" ] || { echo "FAILED: $name.zip does not hold the folder $name"; exit 1; }
 grep -q "^Version $version;" "$source_dir/README.md" || fail "README does not state version $version"
 grep -q "^## $version" "$sdk/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $version"
+# Dated when packed from the commit tagged v<version>, else unreleased.
+if git -C "$source_dir" describe --exact-match --tags --match "v$version" HEAD >/dev/null 2>&1; then
+  entry="## $version ($(git -C "$source_dir" log -1 --format=%cs HEAD))"
+else
+  entry="## $version (unreleased)"
+fi
+grep -qxF "$entry" "$sdk/CHANGELOG.md" || fail "the archive's CHANGELOG.md lacks '$entry'"
+grep -q "^#define VEXLO_MEDIAPLAYERMANAGER_VERSION \"$version\"$" "$sdk/include/CMediaPlayerManager.h" ||
+  fail "the installed CMediaPlayerManager.h does not state version $version"
 
 for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUtilities.dll \
             bin/libgcc_s_dw2-1.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
