@@ -9,7 +9,9 @@
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
 # Every installed binary is stripped of what running it does not need: the
-# runtime's debug sections alone are nine tenths of libstdc++'s size.
+# runtime's debug sections alone are nine tenths of libstdc++'s size. strip
+# stamps a PE file with the time of its run unless SOURCE_DATE_EPOCH names
+# one: 0, as our linker leaves it, so that two installs of one commit match.
 include(CMakePackageConfigHelpers)
 
 set_target_properties(sdk_interfaces PROPERTIES EXPORT_NAME SdkInterfaces)
@@ -43,7 +45,8 @@ foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})
   list(APPEND installed_binaries "bin/${name}")
 endforeach()
 foreach(binary IN LISTS installed_binaries)
-  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+  install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=0
+                  \"${CMAKE_STRIP}\" --strip-unneeded
                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\" COMMAND_ERROR_IS_FATAL ANY)")
 endforeach()
 

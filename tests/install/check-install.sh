@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # check-install.sh SOURCE_DIR BUILD_DIR WORK_DIR
-# Packs the SDK archive as README says, checks its checksum, unpacks it and
+# Packs the SDK archive as README says, and again from a second build of the
+# same commit in a folder of its own: the two archives are the same, byte
+# for byte. Checks its checksum, unpacks it and
 # checks the tree (what it holds, its binaries stripped, bin/ within the size
 # README states, the stand-ins outside bin/, the version README and the
 # changelog state). Then follows README's host section literally from the
@@ -21,6 +23,13 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.tx
 name=VexloMediaPlayerManager-$version-win32
 VEXLO_BUILD_DIR=$build_dir bash "$source_dir/tools/sdk-archive.sh" >/dev/null
 (cd "$build_dir/dist" && sha256sum --quiet -c "$name.zip.sha256") || fail "the archive's checksum does not hold"
+second=$work/second-build
+cmake -S "$source_dir" -B "$second" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/i686-w64-mingw32.cmake" \
+  -DBUILD_TESTING=OFF >/dev/null
+VEXLO_BUILD_DIR=$second bash "$source_dir/tools/sdk-archive.sh" >/dev/null
+cmp -s "$build_dir/dist/$name.zip" "$second/dist/$name.zip" ||
+  fail "two builds of one commit packed different archives; their entries (size, CRC, time):" \
+       "$(diff <(unzip -lv "$build_dir/dist/$name.zip") <(unzip -lv "$second/dist/$name.zip") || true)"
 unzip -q "$build_dir/dist/$name.zip" -d "$work"
 sdk="$work/$name"
 [ -d "$sdk" ] || { echo "FAILED: $name.zip does not hold the folder $name"; exit 1; }
