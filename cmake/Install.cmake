@@ -8,6 +8,7 @@
 #              media sessions provider, for trying a host; never deployed
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
+#   README.md  the host's part of the repository's README
 # Every installed binary is stripped of what running it does not need: the
 # runtime's debug sections alone are nine tenths of libstdc++'s size. strip
 # stamps a PE file with the time of its run unless SOURCE_DATE_EPOCH names
@@ -34,7 +35,9 @@ configure_file(${PROJECT_SOURCE_DIR}/tools/try-host.in ${CMAKE_BINARY_DIR}/sdk-t
 install(PROGRAMS ${CMAKE_BINARY_DIR}/sdk-tools/try-host tools/wine-env.sh tools/wine-prefix.sh
                  tools/wine-run.sh
         DESTINATION tools)
-install(FILES CHANGELOG.md DESTINATION .)
+include(cmake/SdkReadme.cmake)
+vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md)
+install(FILES CHANGELOG.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
 
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll "bin/Media Interface/ZovozazeRozoZUR.exe"

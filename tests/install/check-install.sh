@@ -5,8 +5,9 @@
 # for byte. Checks its checksum, unpacks it and
 # checks the tree (what it holds, its binaries stripped, bin/ within the size
 # README states, the stand-ins outside bin/, the version README and the
-# changelog state). Then follows README's host section literally from the
-# unpacked archive alone: its host.cpp, built with CMake against the
+# changelog state, its own README made of the repository's marked sections).
+# Then follows the archive's own README literally, from the unpacked archive
+# alone: its host.cpp, built with CMake against the
 # toolchain file and package and with the plain g++ line, each tried with the
 # SDK's try-host: one pause and one resume reach the player, the same both
 # times in a row (but for times and thread ids), and with --player paused the
@@ -54,7 +55,7 @@ for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUt
             lib/libCommonUtilities.dll.a \
             lib/cmake/VexloMediaPlayerManager/VexloMediaPlayerManagerConfig.cmake \
             toolchain/i686-w64-mingw32.cmake tools/try-host tools/wine-prefix.sh \
-            tools/wine-run.sh tools/wine-env.sh CHANGELOG.md; do
+            tools/wine-run.sh tools/wine-env.sh CHANGELOG.md README.md; do
   [ -e "$sdk/$file" ] || fail "the SDK lacks $file"
 done
 # bin/ is what a host lays beside itself: the SDK's runtime and nothing else.
@@ -73,22 +74,36 @@ bin_bytes=$(du -sb "$sdk/bin" | cut -f1)
 [ -n "$stated" ] || fail "README states no size for bin/"
 [ -z "$stated" ] || awk -v bytes="$bin_bytes" -v mb="$stated" 'BEGIN {exit !(bytes <= mb * 1000000)}' ||
   fail "bin/ is $bin_bytes bytes, over the $stated MB README states"
+# The archive's README: the repository's title and marked sections, which
+# hold what a host developer needs alone.
+readme=$sdk/README.md
+[ "$(head -1 "$readme")" = "$(head -1 "$source_dir/README.md")" ] || fail "the SDK's README has another title"
+for text in "## Quick start" "bash tools/" "sdk-readme -->"; do
+  ! grep -qF -- "$text" "$readme" || fail "the SDK's README holds the repository's '$text'"
+done
+for text in "### A host" "### Trying the host under Wine" "-static-libgcc" "exits with status 3" \
+            "### When nothing happened" "### What the log shows" "pause: player playing, paused it"; do
+  grep -qF -- "$text" "$readme" || fail "the SDK's README lacks '$text'"
+done
+while IFS= read -r line; do
+  grep -qxF -- "$line" "$source_dir/README.md" || fail "the SDK's README line '$line' is not README.md's"
+done <"$readme"
 [ "$failures" -eq 0 ] || exit 1
 
-# README's host section, as a host developer would copy it.
+# The SDK's README's host section, as a host developer would copy it.
 host="$work/host"
 mkdir -p "$host"
 # The code block of README in LANGUAGE whose first line matches FIRST.
 readme_block() {
   awk -v language="$1" -v first="$2" \
     '$0 == "```" language {getline; if ($0 ~ first) copy = 1} copy && /^```$/ {exit} copy' \
-    "$source_dir/README.md"
+    "$readme"
 }
 readme_block cpp '^// host\.cpp' >"$host/host.cpp"
 readme_block cmake '^# CMakeLists\.txt' >"$host/CMakeLists.txt"
 grep -q 'int main' "$host/host.cpp" || { echo "FAILED: README has no host.cpp"; exit 1; }
 grep -q 'find_package' "$host/CMakeLists.txt" || { echo "FAILED: README has no CMakeLists.txt"; exit 1; }
-gxx_line=$(grep -m1 '^i686-w64-mingw32-g++-posix .*host\.cpp' "$source_dir/README.md")
+gxx_line=$(grep -m1 '^i686-w64-mingw32-g++-posix .*host\.cpp' "$readme")
 
 cmake -S "$host" -B "$host/cmake-build" \
   -DCMAKE_TOOLCHAIN_FILE="$sdk/toolchain/i686-w64-mingw32.cmake" \
