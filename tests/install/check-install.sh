@@ -12,7 +12,12 @@
 # SDK's try-host: one pause and one resume reach the player, the same both
 # times in a row (but for times and thread ids), and with --player paused the
 # player receives nothing and the remoting program says it left it alone.
-# Last, the host with its output piped finishes when it does.
+# try-host's verdict matches the records in every run: playing, paused,
+# stopped (beside a media session), none, and a host without its Media
+# Interface folder in a folder named in the ANSI code page beyond ASCII
+# (warned of, its log read in that code page, its server's folder removed);
+# --seconds ends a host that runs on. Last, the host with its output piped
+# finishes when it does.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
 rm -rf "$work"
@@ -148,6 +153,36 @@ grep -q "pause: player paused, left alone" <<<"$paused" ||
 if grep -q -e "^control " -e "^appcommand " <<<"$paused"; then
   fail "with --player paused, the player received a command: $paused"
 fi
+# try-host's output holds LINE whole (or, ending in "...", a line that begins so).
+expect_line() {
+  local out=$1 line=$2 what=$3
+  if [[ "$line" == *... ]]; then
+    grep -q -F -- "${line%...}" <<<"$out" || fail "$what: try-host's output lacks '$line': $out"
+  else
+    grep -q -x -F -- "$line" <<<"$out" || fail "$what: try-host's output lacks the line '$line': $out"
+  fi
+}
+expect_line "$first" "Windows Media Player: paused during the call and resumed after it" "the plain build"
+expect_line "$paused" "Windows Media Player: left alone because the remoting program decided: pause: player paused, left alone" "--player paused"
+stopped=$(try_host --player stopped --session MusicApp1 "$host/plain/host.exe")
+expect_line "$stopped" "Windows Media Player: left alone because the remoting program decided: pause: player stopped, left alone" "--player stopped"
+expect_line "$stopped" "MusicApp1: paused during the call and resumed after it" "--session MusicApp1"
+none=$(try_host --player none "$host/plain/host.exe")
+expect_line "$none" "(no player: --player none)" "--player none"
+expect_line "$none" "(none: it was not started)" "--player none"
+ansi="$work/Süß"
+cp -r "$host/plain" "$ansi"
+rm -r "$ansi/Media Interface"
+mkdir "$work/tmp"
+missing=$(TMPDIR=$work/tmp try_host "$ansi/host.exe")
+expect_line "$missing" "try-host: warning: no Media Interface/ZovozazeRozoZUR.exe beside host.exe: ..." "no Media Interface"
+expect_line "$missing" 'Süß\Media Interface\ZovozazeRozoZUR.exe...' "no Media Interface, in Süß"
+expect_line "$missing" "Windows Media Player: not reached: the remoting program's folder is missing (error 3: ..." "no Media Interface"
+[ -z "$(ls -A "$work/tmp")" ] || fail "try-host left in its temporary folder: $(ls -AR "$work/tmp")"
+ended=0
+out=$(timeout 240 "$sdk/tools/try-host" --player none --seconds 3 "$sdk/standins/standin_player.exe" 2>&1) || ended=$?
+[ "$ended" -eq 124 ] || fail "--seconds 3 did not end a host that runs on (exit $ended): $out"
+expect_line "$out" "try-host: standin_player.exe still ran after 3 s: ended" "--seconds 3"
 # A host whose output is piped finishes when it does: the remoting program it
 # started, which outlives it, holds none of its output.
 prefix=$work/prefix
