@@ -16,7 +16,8 @@
 # stopped (beside a media session), none, and a host without its Media
 # Interface folder in a folder named in the ANSI code page beyond ASCII
 # (warned of, its log read in that code page, its server's folder removed);
-# --seconds ends a host that runs on. Last, the host with its output piped
+# --seconds ends a host that runs on. A host in a folder named with letters
+# outside the ANSI code page pauses and resumes the player all the same. Last, the host with its output piped
 # finishes when it does.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
@@ -179,6 +180,15 @@ expect_line "$missing" "try-host: warning: no Media Interface/ZovozazeRozoZUR.ex
 expect_line "$missing" 'Süß\Media Interface\ZovozazeRozoZUR.exe...' "no Media Interface, in Süß"
 expect_line "$missing" "Windows Media Player: not reached: the remoting program's folder is missing (error 3: ..." "no Media Interface"
 [ -z "$(ls -A "$work/tmp")" ] || fail "try-host left in its temporary folder: $(ls -AR "$work/tmp")"
+# The ANSI form of "Телефон ω" is "??????? ?": the log line shows it, and
+# the remoting program is started from the folder's 16-bit name.
+unicode="$work/Телефон ω"
+cp -r "$host/plain" "$unicode"
+beyond=$(try_host "$unicode/host.exe")
+check_played "$beyond" "a host in $unicode"
+expect_line "$beyond" 'filepath : Z:...' "a host in $unicode"
+expect_line "$beyond" '\??????? ?\Media Interface\ZovozazeRozoZUR.exe...' "a host in $unicode"
+expect_line "$beyond" "Windows Media Player: paused during the call and resumed after it" "a host in $unicode"
 ended=0
 out=$(timeout 240 "$sdk/tools/try-host" --player none --seconds 3 "$sdk/standins/standin_player.exe" 2>&1) || ended=$?
 [ "$ended" -eq 124 ] || fail "--seconds 3 did not end a host that runs on (exit $ended): $out"
