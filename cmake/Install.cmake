@@ -9,8 +9,10 @@
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
 #   README.md  the host's part of the repository's README
-# Every installed binary is stripped of what running it does not need: the
-# runtime's debug sections alone are nine tenths of libstdc++'s size. strip
+# Every installed binary is stripped of what running it does not need, its
+# whole symbol table (import symbols too: the loader reads the import and
+# export tables alone): the runtime's debug sections alone are nine tenths of
+# libstdc++'s size. strip
 # stamps a PE file with the time of its run unless SOURCE_DATE_EPOCH names
 # one: 0, as our linker leaves it, so that two installs of one commit match.
 include(CMakePackageConfigHelpers)
@@ -49,7 +51,7 @@ foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})
 endforeach()
 foreach(binary IN LISTS installed_binaries)
   install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=0
-                  \"${CMAKE_STRIP}\" --strip-unneeded
+                  \"${CMAKE_STRIP}\" --strip-all
                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\" COMMAND_ERROR_IS_FATAL ANY)")
 endforeach()
 

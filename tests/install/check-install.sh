@@ -73,6 +73,8 @@ standins=$(cd "$sdk/standins" && ls | paste -sd' ')
 while IFS= read -r -d '' binary; do
   sections=$("${OBJDUMP:-i686-w64-mingw32-objdump}" -h "$binary" | awk '$2 ~ /^\.debug/ {print $2}')
   [ -z "$sections" ] || fail "${binary#"$sdk/"} is not stripped: $(echo $sections)"
+  symbols=$("${NM:-i686-w64-mingw32-nm}" "$binary" 2>&1 | grep -c -v 'no symbols$' || true)
+  [ "$symbols" -eq 0 ] || fail "${binary#"$sdk/"} keeps $symbols symbols"
 done < <(find "$sdk/bin" "$sdk/standins" -type f -print0)
 # The size README states for bin/, in MB.
 stated=$(sed -n 's/.*<!-- bin-size -->\([0-9.]*\) MB<!-- \/bin-size -->.*/\1/p' "$source_dir/README.md")

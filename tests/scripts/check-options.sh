@@ -83,6 +83,8 @@ scripts=(
   "soak.sh|--help|0|usage: bash tools/soak.sh"
   "soak.sh|--minutes 3|2|soak.sh: unknown option --minutes"
   "benchmark.sh|--help|0|usage: bash tools/benchmark.sh [--extra"
+  "benchmark.sh|--help|0|bash tools/benchmark.sh remoting [OPTIONS]"
+  "benchmark.sh|--help|0|bash tools/benchmark.sh sessions [OPTIONS]"
   "benchmark.sh|--loud|2|benchmark.sh: unknown option --loud"
   "benchmark.sh|remoting --help|0|usage: bash tools/benchmark.sh remoting"
   "benchmark.sh|sessions --runs|2|benchmark.sh sessions: --runs needs a value"
