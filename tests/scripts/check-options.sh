@@ -123,6 +123,18 @@ scripts=(
   "standin-registry.sh|--loud|2|standin-registry.sh: unknown option --loud"
   "try-host|--help|0|usage: try-host [--player STATE]"
   "try-host|--loud|2|try-host: unknown option --loud"
+  # Sourced: the shell that sources it goes on, with the status the file
+  # returned.
+  "source wine-env.sh|--help|0|usage: source wine-env.sh PREFIX"
+  "source wine-env.sh|--loud|2|wine-env.sh: unknown option --loud"
+  "source wine-env.sh||2|wine-env.sh: PREFIX missing"
+  "source run-lock.sh|--help|0|usage: source tools/run-lock.sh"
+  "source run-lock.sh|--loud|2|run-lock.sh: unknown option --loud"
+  "source script-options.sh|--help|0|usage: source tools/script-options.sh"
+  "source standin-registry.sh|--help|0|usage: source tools/standin-registry.sh"
+  "source standin-registry.sh|--loud|2|standin-registry.sh: unknown option --loud"
+  "source build.sh|--help|0|usage: bash tools/build.sh"
+  "source build.sh|--loud|2|build.sh: unknown option --loud"
 )
 # The file of a script: the repository's tools/, or the SDK's (try-host).
 script_file() {
@@ -132,41 +144,20 @@ for entry in "${scripts[@]}"; do
   IFS='|' read -r script arguments status text <<<"$entry"
   untouched=$(mktemp -u)
   read -r -a words <<<"${arguments//UNTOUCHED/$untouched}"
-  out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash "$(script_file "$script")" "${words[@]}" 2>&1)
-  expect_answer "$script $arguments" $? "$status" "$text" "$out"
+  if [[ "$script" == "source "* ]]; then
+    out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash -c 'source "$0" "$@"; echo "the shell goes on: $?"' \
+            "$(script_file "${script#source }")" "${words[@]}" 2>&1)
+    expect_answer "$script $arguments" $? 0 "the shell goes on: $status" "$out"
+    expect_answer "$script $arguments" 0 0 "$text" "$out"
+  else
+    out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash "$(script_file "$script")" "${words[@]}" 2>&1)
+    expect_answer "$script $arguments" $? "$status" "$text" "$out"
+  fi
   if [ -e "$untouched" ]; then
     echo "FAILED: $script $arguments built or started something before answering"
     rm -rf "$untouched"
     failures=$((failures + 1))
   fi
 done
-# A sourced file answers with return: the shell that sources it goes on.
-# file | arguments | the status its source returns | text its output holds
-sourced=(
-  "wine-env.sh|--help|0|usage: source wine-env.sh PREFIX"
-  "wine-env.sh|--loud|2|wine-env.sh: unknown option --loud"
-  "wine-env.sh||2|wine-env.sh: PREFIX missing"
-  "run-lock.sh|--help|0|usage: source tools/run-lock.sh"
-  "run-lock.sh|--loud|2|run-lock.sh: unknown option --loud"
-  "script-options.sh|--help|0|usage: source tools/script-options.sh"
-  "standin-registry.sh|--help|0|usage: source tools/standin-registry.sh"
-  "standin-registry.sh|--loud|2|standin-registry.sh: unknown option --loud"
-  "build.sh|--help|0|usage: bash tools/build.sh"
-  "build.sh|--loud|2|build.sh: unknown option --loud"
-)
-for entry in "${sourced[@]}"; do
-  IFS='|' read -r script arguments status text <<<"$entry"
-  read -r -a words <<<"$arguments"
-  untouched=$(mktemp -u)
-  out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash -c 'source "$0" "$@"; echo "the shell goes on: $?"' \
-          "$(script_file "$script")" "${words[@]}" 2>&1)
-  expect_answer "source $script $arguments" $? 0 "the shell goes on: $status" "$out"
-  expect_answer "source $script $arguments" 0 0 "$text" "$out"
-  if [ -e "$untouched" ]; then
-    echo "FAILED: source $script $arguments built or started something before answering"
-    rm -rf "$untouched"
-    failures=$((failures + 1))
-  fi
-done
-echo "$((${#cases[@]} + ${#scripts[@]} + ${#sourced[@]})) command lines checked, $failures failed"
+echo "$((${#cases[@]} + ${#scripts[@]})) command lines checked, $failures failed"
 [ "$failures" -eq 0 ]
