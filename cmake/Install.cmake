@@ -8,8 +8,13 @@
 #              media sessions provider, for trying a host; never deployed
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
-# Every installed binary is stripped of what running it does not need: the
-# runtime's debug sections alone are nine tenths of libstdc++'s size.
+#   README.md  the host's part of the repository's README
+# Every installed binary is stripped of what running it does not need, its
+# whole symbol table (import symbols too: the loader reads the import and
+# export tables alone): the runtime's debug sections alone are nine tenths of
+# libstdc++'s size. strip
+# stamps a PE file with the time of its run unless SOURCE_DATE_EPOCH names
+# one: 0, as our linker leaves it, so that two installs of one commit match.
 include(CMakePackageConfigHelpers)
 
 set_target_properties(sdk_interfaces PROPERTIES EXPORT_NAME SdkInterfaces)
@@ -32,7 +37,9 @@ configure_file(${PROJECT_SOURCE_DIR}/tools/try-host.in ${CMAKE_BINARY_DIR}/sdk-t
 install(PROGRAMS ${CMAKE_BINARY_DIR}/sdk-tools/try-host tools/wine-env.sh tools/wine-prefix.sh
                  tools/wine-run.sh
         DESTINATION tools)
-install(FILES CHANGELOG.md DESTINATION .)
+include(cmake/SdkReadme.cmake)
+vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md)
+install(FILES CHANGELOG.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
 
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll "bin/Media Interface/ZovozazeRozoZUR.exe"
@@ -43,7 +50,8 @@ foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})
   list(APPEND installed_binaries "bin/${name}")
 endforeach()
 foreach(binary IN LISTS installed_binaries)
-  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+  install(CODE "execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=0
+                  \"${CMAKE_STRIP}\" --strip-all
                   \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${binary}\" COMMAND_ERROR_IS_FATAL ANY)")
 endforeach()
 

@@ -18,4 +18,23 @@ function(vexlo_version_resource target description)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.version.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
+  set_target_properties(${target} PROPERTIES VEXLO_VERSIONED ON)
+endfunction()
+
+# Gives every other DLL and program of the folder DIR and those below it (the
+# tests, the benchmarks, the soak) a version resource of its own, described as
+# a program of this repository that is never shipped.
+function(vexlo_version_the_rest dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(versioned ${target} VEXLO_VERSIONED)
+    if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY)$" AND NOT versioned)
+      vexlo_version_resource(${target} "Vexlo media player manager ${target}, a test or program of the repository")
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    vexlo_version_the_rest(${folder})
+  endforeach()
 endfunction()

@@ -5,6 +5,22 @@
 # set none. A script started from within the run that holds the folder (a
 # test that runs a script) finds it built and builds nothing: a build beside
 # the running tests could rewrite the programs they run.
+#
+# Run (bash tools/build.sh), or sourced from a shell's prompt, its arguments
+# are its own, and it takes none; sourced from a script, they are the
+# script's.
+if [ ${#BASH_SOURCE[@]} -eq 1 ]; then
+  case ${1:-} in
+  "") ;;
+  --help)
+    echo "usage: bash tools/build.sh   (configures and builds the SDK, its stand-ins, tests and" \
+         "programs in build/, or VEXLO_BUILD_DIR; test.sh, sdk-archive.sh and the run scripts source it)"
+    return 0 2>/dev/null || exit 0 ;;
+  *)
+    echo "build.sh: unknown option $1 (it takes none; --help says what it does)" >&2
+    return 2 2>/dev/null || exit 2 ;;
+  esac
+fi
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VEXLO_BUILD_DIR:-$root/build}
 source "$root/tools/run-lock.sh"

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# check-format.sh: fails, listing them, when tracked C++ sources differ from
+# bash tools/check-format.sh: fails, listing them, when tracked C++ sources differ from
 # what clang-format makes of them with the project's .clang-format.
 set -euo pipefail
+case ${1:-} in
+"") ;;
+--help) sed -n '2,3p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+*) echo "check-format.sh: unknown option $1 (it takes none; --help says what it does)" >&2; exit 2 ;;
+esac
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 command -v clang-format >/dev/null || bash tools/setup.sh
 unformatted=()

@@ -8,6 +8,17 @@
 # is the program's; interrupted (Ctrl-C, SIGTERM, SIGHUP), it says so and
 # exits 130, 143 or 129.
 set -euo pipefail
+# Its own options come before PROGRAM; what follows PROGRAM is PROGRAM's.
+refuse() {
+  { echo "run-in-prefix.sh: $1"; echo "usage: bash tools/run-in-prefix.sh PREFIX_NAME" \
+    "[--standin-control] [--standin-sessions] PROGRAM [ARGS...]   (--help says more)"; } >&2
+  exit 2
+}
+case ${1:-} in
+--help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+"") refuse "PREFIX_NAME missing" ;;
+-*) refuse "unknown option $1" ;;
+esac
 name=$1
 shift
 standins=()
@@ -15,6 +26,10 @@ while [ "${1:-}" = --standin-control ] || [ "${1:-}" = --standin-sessions ]; do
   standins+=("$1")
   shift
 done
+case ${1:-} in
+"") refuse "PROGRAM missing" ;;
+-*) refuse "unknown option $1" ;;
+esac
 program=$1
 shift
 echo "${VEXLO_SCRIPT:-run-in-prefix.sh}: building what is missing, then running $program in" \

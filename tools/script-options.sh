@@ -9,6 +9,15 @@
 # (exit 2). Whether a value is good is the program's to say. The options are
 # the usage's lines that begin with "  --NAME", followed by an upper-case
 # word when they take a value.
+# Run, or sourced from a shell's prompt with arguments (it takes none), it
+# says what it is; sourced from a script, the arguments are the script's.
+if [ ${#BASH_SOURCE[@]} -eq 1 ] && { [ "${BASH_SOURCE[0]}" = "$0" ] || [ $# -gt 0 ]; }; then
+  vexlo_usage='usage: source tools/script-options.sh   (sourced by demo.sh, soak.sh and benchmark.sh; sourced, not run, and it takes no arguments)'
+  if [ "${1:-}" = --help ]; then echo "$vexlo_usage"; return 0 2>/dev/null || exit 0; fi
+  echo "script-options.sh: ${1:+unknown option $1; }sourced, not run; $vexlo_usage" >&2
+  return 2 2>/dev/null || exit 2
+fi
+
 vexlo_check_options() {
   local script=$1 usage=$2
   shift 2

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what building and testing the SDK needs on Debian 12: CMake, the
+# bash tools/setup.sh installs what building and testing the SDK needs on Debian 12: CMake, the
 # i686 MinGW-w64 compilers, GoogleTest's sources, 32-bit Wine, clang-format
 # (the format check), and zip and unzip (the SDK archive). Quick when
 # everything is already there; runs as root or through sudo.
 set -euo pipefail
+case ${1:-} in
+"") ;;
+--help) sed -n '2,5p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+*) echo "setup.sh: unknown option $1 (it takes none; --help says what it does)" >&2; exit 2 ;;
+esac
 
 packages=(cmake make g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
           binutils-mingw-w64-i686 googletest wine wine32:i386 file

@@ -10,6 +10,14 @@
 # has no remote mode) beside its own, and puts it back on removal: with it
 # comes back the remoting program's media-key path. Wine has no sessions
 # provider, so removing ours leaves none.
+# Run, or sourced from a shell's prompt with arguments (it takes none), it
+# says what it is; sourced from a script, the arguments are the script's.
+if [ ${#BASH_SOURCE[@]} -eq 1 ] && { [ "${BASH_SOURCE[0]}" = "$0" ] || [ $# -gt 0 ]; }; then
+  vexlo_usage='usage: source tools/standin-registry.sh   (sourced after wine-env.sh by standins.sh; try-host carries it; sourced, not run, and it takes no arguments)'
+  if [ "${1:-}" = --help ]; then echo "$vexlo_usage"; return 0 2>/dev/null || exit 0; fi
+  echo "standin-registry.sh: ${1:+unknown option $1; }sourced, not run; $vexlo_usage" >&2
+  return 2 2>/dev/null || exit 2
+fi
 
 vexlo_control_key='HKLM\Software\Classes\CLSID\{6BF52A52-394A-11D3-B153-00C04F79FAA6}\InprocServer32'
 vexlo_sessions_key='HKLM\Software\Microsoft\WindowsRuntime\ActivatableClassId\Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager'

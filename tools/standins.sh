@@ -14,7 +14,20 @@
 #   standins.sh register-sessions | unregister-sessions | run-sessions ...
 #                                              the same for the sessions provider
 set -euo pipefail
-action=${1:?usage: standins.sh register|unregister|run PREFIX [DLL] [COMMAND...]}
+usage() { echo "usage:"; sed -n '8,15p' "${BASH_SOURCE[0]}" | sed 's|^#   standins|  bash tools/standins|; s|^#||'; }
+refuse() { { echo "standins.sh: $*"; usage; } >&2; exit 2; }
+case ${1:-} in
+--help) usage; exit 0 ;;
+register | unregister | run | register-sessions | unregister-sessions | run-sessions) ;;
+"") refuse "no action given" ;;
+-*) refuse "unknown option $1" ;;
+*) refuse "unknown action '$1' (register, unregister or run, each also with -sessions)" ;;
+esac
+case ${2:-} in
+"") refuse "PREFIX missing" ;;
+-*) refuse "unknown option $2" ;;
+esac
+action=$1
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "${2:?PREFIX missing}"
 source "$(dirname "${BASH_SOURCE[0]}")/standin-registry.sh"
 
@@ -35,10 +48,5 @@ run | run-sessions)
   trap 'exit 130' INT
   trap 'exit 143' TERM
   "$@"
-  ;;
-*)
-  echo "standins.sh: unknown action '$action' (register, unregister or run," \
-       "each also with -sessions)" >&2
-  exit 2
   ;;
 esac

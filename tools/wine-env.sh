@@ -2,6 +2,21 @@
 # the SDK's programs run under Wine. A hermetic 32-bit prefix, no Mono or Gecko
 # prompts, no debug chatter unless the caller asks for it (WINEDEBUG), and a
 # fixed locale so that the ANSI code page is 1252 wherever the build runs.
+#
+#   source wine-env.sh PREFIX
+#
+# Sourced, it answers --help and refuses an option or a missing PREFIX with
+# return, so that the shell that sources it lives on; run, it says it is
+# sourced.
+vexlo_env_usage='usage: source wine-env.sh PREFIX   (sourced, not run: sets up the shell to run programs in the Wine prefix PREFIX)'
+case ${1:-} in
+--help) echo "$vexlo_env_usage"; return 0 2>/dev/null || exit 0 ;;
+"" | -*)
+  { [ -n "${1:-}" ] && echo "wine-env.sh: unknown option $1" || echo "wine-env.sh: PREFIX missing"
+    echo "$vexlo_env_usage"; } >&2
+  return 2 2>/dev/null || exit 2 ;;
+esac
+[ "${BASH_SOURCE[0]}" != "$0" ] || { echo "wine-env.sh: sourced, not run; $vexlo_env_usage" >&2; exit 2; }
 mkdir -p "$1" || { echo "wine-env.sh: cannot make the Wine prefix folder $1" >&2; return 1; }
 WINEPREFIX=$(cd "$1" && pwd) || { echo "wine-env.sh: cannot enter $1" >&2; return 1; }
 export WINEPREFIX

@@ -9,8 +9,20 @@
 # wine-prefix.sh stop PREFIX: ends every program left in the prefix and its
 #   wineserver.
 set -euo pipefail
-action=${1:?usage: wine-prefix.sh start|stop PREFIX}
-source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "${2:?usage: wine-prefix.sh start|stop PREFIX}"
+usage='usage: wine-prefix.sh start|stop PREFIX   (--help says more)'
+case ${1:-} in
+--help) sed -n '2,10p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+start | stop) ;;
+"") { echo "wine-prefix.sh: no action given"; echo "$usage"; } >&2; exit 2 ;;
+-*) { echo "wine-prefix.sh: unknown option $1"; echo "$usage"; } >&2; exit 2 ;;
+*) { echo "wine-prefix.sh: unknown action '$1' (start or stop)"; echo "$usage"; } >&2; exit 2 ;;
+esac
+case ${2:-} in
+"") { echo "wine-prefix.sh: PREFIX missing"; echo "$usage"; } >&2; exit 2 ;;
+-*) { echo "wine-prefix.sh: unknown option $2"; echo "$usage"; } >&2; exit 2 ;;
+esac
+action=$1
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "$2"
 
 case "$action" in
 start)
@@ -39,9 +51,5 @@ stop)
   rm -f "$WINEPREFIX/.vexlo-server"
   wineserver -k 2>/dev/null || true
   wineserver -w
-  ;;
-*)
-  echo "wine-prefix.sh: unknown action '$action' (start or stop)" >&2
-  exit 2
   ;;
 esac

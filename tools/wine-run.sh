@@ -11,6 +11,15 @@
 #   cannot), is reported with the state of every process in the prefix and
 #   ended: 124.
 set -uo pipefail
+# Its own arguments are the first two; what follows PROGRAM is PROGRAM's.
+case ${1:-} in
+--help) sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+"" | -*)
+  echo "wine-run.sh: ${1:+unknown option }${1:-PREFIX missing}" >&2
+  echo "usage: wine-run.sh PREFIX PROGRAM [ARGS...]   (--help says more)" >&2
+  exit 2 ;;
+esac
+[ $# -ge 2 ] || { echo "wine-run.sh: PROGRAM missing" >&2; echo "usage: wine-run.sh PREFIX PROGRAM [ARGS...]" >&2; exit 2; }
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh" "$1" || exit 125
 shift
 served=$(cat "$WINEPREFIX/.vexlo-server" 2>/dev/null || true)

@@ -257,8 +257,11 @@ int run(const Options& options) {
     std::vector<Row> rows;
     {
         IdleProcesses idle;
+        // Each number once: no extra process, the baseline, is always measured.
         std::vector<int> sizes{0};
-        sizes.insert(sizes.end(), options.extras.begin(), options.extras.end());
+        for (const int extra : options.extras)
+            if (std::find(sizes.begin(), sizes.end(), extra) == sizes.end())
+                sizes.push_back(extra);
         for (const int extra : sizes) {
             idle.growTo(extra);
             rows.push_back(measureRow(options.runs));

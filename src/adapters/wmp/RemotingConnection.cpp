@@ -12,7 +12,7 @@
 #include "protocol/RemotingProtocol.h"
 #include "adapters/wmp/SystemCalls.h"
 #include "win/UniqueHandle.h"
-#include "win/TextConversion.h"
+#include "adapters/wmp/ApplicationName.h"
 
 namespace MediaPlayerAdapter {
 
@@ -76,7 +76,7 @@ std::string WMPImpl::getRemotingProcessPath(int isExternal) {
 bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
     m_remotingWindow = nullptr;
     if (!isRemotingProcessRunning()) {
-        const std::wstring path = vexlo::win::widen(getRemotingProcessPath(isExternal));
+        const std::wstring path = remotingApplicationName(getRemotingProcessPath(isExternal));
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;

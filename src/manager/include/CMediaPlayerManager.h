@@ -21,6 +21,13 @@
 
 #include "CLogManager.h"
 
+// The SDK's version, which the DLL's version resource and the CMake package
+// also carry: a host can compare it at compile time.
+#define VEXLO_MEDIAPLAYERMANAGER_VERSION_MAJOR 1
+#define VEXLO_MEDIAPLAYERMANAGER_VERSION_MINOR 0
+#define VEXLO_MEDIAPLAYERMANAGER_VERSION_PATCH 0
+#define VEXLO_MEDIAPLAYERMANAGER_VERSION "1.0.0"
+
 #ifdef VEXLO_MEDIAPLAYERMANAGER_BUILD
 #define VEXLO_MEDIAPLAYERMANAGER_API __declspec(dllexport)
 #else

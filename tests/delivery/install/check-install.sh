@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # check-install.sh SOURCE_DIR BUILD_DIR WORK_DIR
-# Packs the SDK archive as README says, checks its checksum, unpacks it and
+# Packs the SDK archive as README says, and again from a second build of the
+# same commit in a folder of its own: the two archives are the same, byte
+# for byte. Checks its checksum, unpacks it and
 # checks the tree (what it holds, its binaries stripped, bin/ within the size
 # README states, the stand-ins outside bin/, the version README and the
-# changelog state). Then follows README's host section literally from the
-# unpacked archive alone: its host.cpp, built with CMake against the
+# changelog state, its own README made of the repository's marked sections).
+# Then follows the archive's own README literally, from the unpacked archive
+# alone: its host.cpp, built with CMake against the
 # toolchain file and package and with the plain g++ line, each tried with the
 # SDK's try-host: one pause and one resume reach the player, the same both
 # times in a row (but for times and thread ids), and with --player paused the
 # player receives nothing and the remoting program says it left it alone.
-# Last, the host with its output piped finishes when it does.
+# try-host's verdict matches the records in every run: playing, paused,
+# stopped (beside a media session), none, and a host without its Media
+# Interface folder in a folder named in the ANSI code page beyond ASCII
+# (warned of, its log read in that code page, its server's folder removed);
+# --seconds ends a host that runs on. A host in a folder named with letters
+# outside the ANSI code page pauses and resumes the player all the same. Last, the host with its output piped
+# finishes when it does.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
 rm -rf "$work"
@@ -21,11 +30,27 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.tx
 name=VexloMediaPlayerManager-$version-win32
 VEXLO_BUILD_DIR=$build_dir bash "$source_dir/tools/sdk-archive.sh" >/dev/null
 (cd "$build_dir/dist" && sha256sum --quiet -c "$name.zip.sha256") || fail "the archive's checksum does not hold"
+second=$work/second-build
+cmake -S "$source_dir" -B "$second" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/i686-w64-mingw32.cmake" \
+  -DBUILD_TESTING=OFF >/dev/null
+VEXLO_BUILD_DIR=$second bash "$source_dir/tools/sdk-archive.sh" >/dev/null
+cmp -s "$build_dir/dist/$name.zip" "$second/dist/$name.zip" ||
+  fail "two builds of one commit packed different archives; their entries (size, CRC, time):" \
+       "$(diff <(unzip -lv "$build_dir/dist/$name.zip") <(unzip -lv "$second/dist/$name.zip") || true)"
 unzip -q "$build_dir/dist/$name.zip" -d "$work"
 sdk="$work/$name"
 [ -d "$sdk" ] || { echo "FAILED: $name.zip does not hold the folder $name"; exit 1; }
 grep -q "^Version $version;" "$source_dir/README.md" || fail "README does not state version $version"
 grep -q "^## $version" "$sdk/CHANGELOG.md" || fail "CHANGELOG.md has no entry for $version"
+# Dated when packed from the commit tagged v<version>, else unreleased.
+if git -C "$source_dir" describe --exact-match --tags --match "v$version" HEAD >/dev/null 2>&1; then
+  entry="## $version ($(git -C "$source_dir" log -1 --format=%cs HEAD))"
+else
+  entry="## $version (unreleased)"
+fi
+grep -qxF "$entry" "$sdk/CHANGELOG.md" || fail "the archive's CHANGELOG.md lacks '$entry'"
+grep -q "^#define VEXLO_MEDIAPLAYERMANAGER_VERSION \"$version\"$" "$sdk/include/CMediaPlayerManager.h" ||
+  fail "the installed CMediaPlayerManager.h does not state version $version"
 
 for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUtilities.dll \
             bin/libgcc_s_dw2-1.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
@@ -36,7 +61,7 @@ for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUt
             lib/libCommonUtilities.dll.a \
             lib/cmake/VexloMediaPlayerManager/VexloMediaPlayerManagerConfig.cmake \
             toolchain/i686-w64-mingw32.cmake tools/try-host tools/wine-prefix.sh \
-            tools/wine-run.sh tools/wine-env.sh CHANGELOG.md; do
+            tools/wine-run.sh tools/wine-env.sh CHANGELOG.md README.md; do
   [ -e "$sdk/$file" ] || fail "the SDK lacks $file"
 done
 # bin/ is what a host lays beside itself: the SDK's runtime and nothing else.
@@ -48,6 +73,8 @@ standins=$(cd "$sdk/standins" && ls | paste -sd' ')
 while IFS= read -r -d '' binary; do
   sections=$("${OBJDUMP:-i686-w64-mingw32-objdump}" -h "$binary" | awk '$2 ~ /^\.debug/ {print $2}')
   [ -z "$sections" ] || fail "${binary#"$sdk/"} is not stripped: $(echo $sections)"
+  symbols=$("${NM:-i686-w64-mingw32-nm}" "$binary" 2>&1 | grep -c -v 'no symbols$' || true)
+  [ "$symbols" -eq 0 ] || fail "${binary#"$sdk/"} keeps $symbols symbols"
 done < <(find "$sdk/bin" "$sdk/standins" -type f -print0)
 # The size README states for bin/, in MB.
 stated=$(sed -n 's/.*<!-- bin-size -->\([0-9.]*\) MB<!-- \/bin-size -->.*/\1/p' "$source_dir/README.md")
@@ -55,22 +82,36 @@ bin_bytes=$(du -sb "$sdk/bin" | cut -f1)
 [ -n "$stated" ] || fail "README states no size for bin/"
 [ -z "$stated" ] || awk -v bytes="$bin_bytes" -v mb="$stated" 'BEGIN {exit !(bytes <= mb * 1000000)}' ||
   fail "bin/ is $bin_bytes bytes, over the $stated MB README states"
+# The archive's README: the repository's title and marked sections, which
+# hold what a host developer needs alone.
+readme=$sdk/README.md
+[ "$(head -1 "$readme")" = "$(head -1 "$source_dir/README.md")" ] || fail "the SDK's README has another title"
+for text in "## Quick start" "bash tools/" "sdk-readme -->"; do
+  ! grep -qF -- "$text" "$readme" || fail "the SDK's README holds the repository's '$text'"
+done
+for text in "### A host" "### Trying the host under Wine" "-static-libgcc" "exits with status 3" \
+            "### When nothing happened" "### What the log shows" "pause: player playing, paused it"; do
+  grep -qF -- "$text" "$readme" || fail "the SDK's README lacks '$text'"
+done
+while IFS= read -r line; do
+  grep -qxF -- "$line" "$source_dir/README.md" || fail "the SDK's README line '$line' is not README.md's"
+done <"$readme"
 [ "$failures" -eq 0 ] || exit 1
 
-# README's host section, as a host developer would copy it.
+# The SDK's README's host section, as a host developer would copy it.
 host="$work/host"
 mkdir -p "$host"
 # The code block of README in LANGUAGE whose first line matches FIRST.
 readme_block() {
   awk -v language="$1" -v first="$2" \
     '$0 == "```" language {getline; if ($0 ~ first) copy = 1} copy && /^```$/ {exit} copy' \
-    "$source_dir/README.md"
+    "$readme"
 }
 readme_block cpp '^// host\.cpp' >"$host/host.cpp"
 readme_block cmake '^# CMakeLists\.txt' >"$host/CMakeLists.txt"
 grep -q 'int main' "$host/host.cpp" || { echo "FAILED: README has no host.cpp"; exit 1; }
 grep -q 'find_package' "$host/CMakeLists.txt" || { echo "FAILED: README has no CMakeLists.txt"; exit 1; }
-gxx_line=$(grep -m1 '^i686-w64-mingw32-g++-posix .*host\.cpp' "$source_dir/README.md")
+gxx_line=$(grep -m1 '^i686-w64-mingw32-g++-posix .*host\.cpp' "$readme")
 
 cmake -S "$host" -B "$host/cmake-build" \
   -DCMAKE_TOOLCHAIN_FILE="$sdk/toolchain/i686-w64-mingw32.cmake" \
@@ -115,6 +156,45 @@ grep -q "pause: player paused, left alone" <<<"$paused" ||
 if grep -q -e "^control " -e "^appcommand " <<<"$paused"; then
   fail "with --player paused, the player received a command: $paused"
 fi
+# try-host's output holds LINE whole (or, ending in "...", a line that begins so).
+expect_line() {
+  local out=$1 line=$2 what=$3
+  if [[ "$line" == *... ]]; then
+    grep -q -F -- "${line%...}" <<<"$out" || fail "$what: try-host's output lacks '$line': $out"
+  else
+    grep -q -x -F -- "$line" <<<"$out" || fail "$what: try-host's output lacks the line '$line': $out"
+  fi
+}
+expect_line "$first" "Windows Media Player: paused during the call and resumed after it" "the plain build"
+expect_line "$paused" "Windows Media Player: left alone because the remoting program decided: pause: player paused, left alone" "--player paused"
+stopped=$(try_host --player stopped --session MusicApp1 "$host/plain/host.exe")
+expect_line "$stopped" "Windows Media Player: left alone because the remoting program decided: pause: player stopped, left alone" "--player stopped"
+expect_line "$stopped" "MusicApp1: paused during the call and resumed after it" "--session MusicApp1"
+none=$(try_host --player none "$host/plain/host.exe")
+expect_line "$none" "(no player: --player none)" "--player none"
+expect_line "$none" "(none: it was not started)" "--player none"
+ansi="$work/Süß"
+cp -r "$host/plain" "$ansi"
+rm -r "$ansi/Media Interface"
+mkdir "$work/tmp"
+missing=$(TMPDIR=$work/tmp try_host "$ansi/host.exe")
+expect_line "$missing" "try-host: warning: no Media Interface/ZovozazeRozoZUR.exe beside host.exe: ..." "no Media Interface"
+expect_line "$missing" 'Süß\Media Interface\ZovozazeRozoZUR.exe...' "no Media Interface, in Süß"
+expect_line "$missing" "Windows Media Player: not reached: the remoting program's folder is missing (error 3: ..." "no Media Interface"
+[ -z "$(ls -A "$work/tmp")" ] || fail "try-host left in its temporary folder: $(ls -AR "$work/tmp")"
+# The ANSI form of "Телефон ω" is "??????? ?": the log line shows it, and
+# the remoting program is started from the folder's 16-bit name.
+unicode="$work/Телефон ω"
+cp -r "$host/plain" "$unicode"
+beyond=$(try_host "$unicode/host.exe")
+check_played "$beyond" "a host in $unicode"
+expect_line "$beyond" 'filepath : Z:...' "a host in $unicode"
+expect_line "$beyond" '\??????? ?\Media Interface\ZovozazeRozoZUR.exe...' "a host in $unicode"
+expect_line "$beyond" "Windows Media Player: paused during the call and resumed after it" "a host in $unicode"
+ended=0
+out=$(timeout 240 "$sdk/tools/try-host" --player none --seconds 3 "$sdk/standins/standin_player.exe" 2>&1) || ended=$?
+[ "$ended" -eq 124 ] || fail "--seconds 3 did not end a host that runs on (exit $ended): $out"
+expect_line "$out" "try-host: standin_player.exe still ran after 3 s: ended" "--seconds 3"
 # A host whose output is piped finishes when it does: the remoting program it
 # started, which outlives it, holds none of its output.
 prefix=$work/prefix

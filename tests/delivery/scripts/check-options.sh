@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# check-options.sh SOURCE_DIR WINEPREFIX BIN_DIR
+# check-options.sh SOURCE_DIR WINEPREFIX BIN_DIR SDK_TOOLS_DIR
 # Every numeric option of the demonstration, the benchmarks and the soak is
 # range-checked (exit 2, the fault named, the usage shown) and --help prints
 # the options (exit 0). The scripts hand their options to these programs,
 # and answer --help and refuse an unknown option themselves, naming
-# themselves, before they build anything or start Wine: a build folder they
-# are given stays uncreated.
+# themselves, before they build anything or start Wine: a build folder or
+# prefix they are given stays uncreated. So do every other script and the
+# SDK's tools; a file that is sourced says so, and a shell that sources it
+# with --help or a bad option lives on.
 set -uo pipefail
-source_dir=$1 prefix=$2 bin=$3
+source_dir=$1 prefix=$2 bin=$3 sdk_tools=$4
 failures=0
 
 # expect_answer WHAT GOT STATUS TEXT OUTPUT: the exit status and a text the
@@ -72,7 +74,8 @@ for entry in "${cases[@]}"; do
     failures=$((failures + 1))
   fi
 done
-# script | arguments | exit status | text its output holds
+# script | arguments (UNTOUCHED: a folder that must stay uncreated) | exit
+# status | text its output holds
 scripts=(
   "demo.sh|--help|0|usage: bash tools/demo.sh"
   "demo.sh|--player paused --loud|2|demo.sh: unknown option --loud"
@@ -80,6 +83,8 @@ scripts=(
   "soak.sh|--help|0|usage: bash tools/soak.sh"
   "soak.sh|--minutes 3|2|soak.sh: unknown option --minutes"
   "benchmark.sh|--help|0|usage: bash tools/benchmark.sh [--extra"
+  "benchmark.sh|--help|0|bash tools/benchmark.sh remoting [OPTIONS]"
+  "benchmark.sh|--help|0|bash tools/benchmark.sh sessions [OPTIONS]"
   "benchmark.sh|--loud|2|benchmark.sh: unknown option --loud"
   "benchmark.sh|remoting --help|0|usage: bash tools/benchmark.sh remoting"
   "benchmark.sh|sessions --runs|2|benchmark.sh sessions: --runs needs a value"
@@ -87,13 +92,67 @@ scripts=(
   "test.sh|--loud|2|test.sh: unknown option --loud"
   "sdk-archive.sh|--loud|2|sdk-archive.sh: unknown option --loud"
   "first-runs.sh|--loud|2|first-runs.sh: unknown option --loud"
+  "first-runs.sh|--help|0|usage: first-runs.sh [--logs DIR] N"
+  "sdk-archive.sh|--help|0|packs the SDK"
+  "build.sh|--help|0|usage: bash tools/build.sh"
+  "build.sh|--loud|2|build.sh: unknown option --loud"
+  "check-format.sh|--help|0|bash tools/check-format.sh: fails"
+  "check-format.sh|--bogus|2|check-format.sh: unknown option --bogus"
+  "setup.sh|--help|0|bash tools/setup.sh installs"
+  "setup.sh|--loud|2|setup.sh: unknown option --loud"
+  "standins.sh|--help|0|bash tools/standins.sh run PREFIX DLL COMMAND"
+  "standins.sh||2|standins.sh: no action given"
+  "standins.sh|register|2|standins.sh: PREFIX missing"
+  "standins.sh|run --loud|2|standins.sh: unknown option --loud"
+  "standins.sh|loud UNTOUCHED|2|standins.sh: unknown action 'loud'"
+  "wine-prefix.sh|--help|0|wine-prefix.sh stop PREFIX"
+  "wine-prefix.sh|start|2|wine-prefix.sh: PREFIX missing"
+  "wine-prefix.sh|--loud|2|wine-prefix.sh: unknown option --loud"
+  "wine-prefix.sh|begin UNTOUCHED|2|wine-prefix.sh: unknown action 'begin'"
+  "run-in-prefix.sh|--help|0|run-in-prefix.sh PREFIX_NAME"
+  "run-in-prefix.sh||2|run-in-prefix.sh: PREFIX_NAME missing"
+  "run-in-prefix.sh|demoprefix --loud call_demo.exe|2|run-in-prefix.sh: unknown option --loud"
+  "wine-run.sh|--help|0|wine-run.sh PREFIX PROGRAM"
+  "wine-run.sh|--loud|2|wine-run.sh: unknown option --loud"
+  "wine-run.sh|UNTOUCHED|2|wine-run.sh: PROGRAM missing"
+  "wine-env.sh|--help|0|usage: source wine-env.sh PREFIX"
+  "wine-env.sh|UNTOUCHED|2|wine-env.sh: sourced, not run"
+  "run-lock.sh|--help|0|sourced, not run"
+  "run-lock.sh||2|run-lock.sh: sourced, not run"
+  "script-options.sh|--help|0|sourced, not run"
+  "standin-registry.sh|--loud|2|standin-registry.sh: unknown option --loud"
+  "try-host|--help|0|usage: try-host [--player STATE]"
+  "try-host|--loud|2|try-host: unknown option --loud"
+  # Sourced: the shell that sources it goes on, with the status the file
+  # returned.
+  "source wine-env.sh|--help|0|usage: source wine-env.sh PREFIX"
+  "source wine-env.sh|--loud|2|wine-env.sh: unknown option --loud"
+  "source wine-env.sh||2|wine-env.sh: PREFIX missing"
+  "source run-lock.sh|--help|0|usage: source tools/run-lock.sh"
+  "source run-lock.sh|--loud|2|run-lock.sh: unknown option --loud"
+  "source script-options.sh|--help|0|usage: source tools/script-options.sh"
+  "source standin-registry.sh|--help|0|usage: source tools/standin-registry.sh"
+  "source standin-registry.sh|--loud|2|standin-registry.sh: unknown option --loud"
+  "source build.sh|--help|0|usage: bash tools/build.sh"
+  "source build.sh|--loud|2|build.sh: unknown option --loud"
 )
+# The file of a script: the repository's tools/, or the SDK's (try-host).
+script_file() {
+  if [ -f "$source_dir/tools/$1" ]; then echo "$source_dir/tools/$1"; else echo "$sdk_tools/$1"; fi
+}
 for entry in "${scripts[@]}"; do
   IFS='|' read -r script arguments status text <<<"$entry"
-  read -r -a words <<<"$arguments"
   untouched=$(mktemp -u)
-  out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash "$source_dir/tools/$script" "${words[@]}" 2>&1)
-  expect_answer "$script $arguments" $? "$status" "$text" "$out"
+  read -r -a words <<<"${arguments//UNTOUCHED/$untouched}"
+  if [[ "$script" == "source "* ]]; then
+    out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash -c 'source "$0" "$@"; echo "the shell goes on: $?"' \
+            "$(script_file "${script#source }")" "${words[@]}" 2>&1)
+    expect_answer "$script $arguments" $? 0 "the shell goes on: $status" "$out"
+    expect_answer "$script $arguments" 0 0 "$text" "$out"
+  else
+    out=$(VEXLO_BUILD_DIR=$untouched timeout 20 bash "$(script_file "$script")" "${words[@]}" 2>&1)
+    expect_answer "$script $arguments" $? "$status" "$text" "$out"
+  fi
   if [ -e "$untouched" ]; then
     echo "FAILED: $script $arguments built or started something before answering"
     rm -rf "$untouched"

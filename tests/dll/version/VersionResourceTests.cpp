@@ -1,4 +1,5 @@
-// The version resources of the shipped binaries, read back as Windows reads them.
+// The version resources of the binaries we build, read back as Windows reads
+// them, and the version the installed header states.
 
 #include <windows.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CMediaPlayerManager.h"
 #include "harness/ProgramFolder.h"
 #include "harness/WireLiterals.h"
 
@@ -17,7 +19,11 @@ using namespace vexlo::harness;
 struct Shipped {
     std::wstring path; // under bin/
     std::wstring originalName;
+    std::wstring described = std::wstring(); // a text the description holds
 };
+
+// What the description of a stand-in holds: that it is one, for tests only.
+const wchar_t kStandin[] = L"test stand-in";
 
 class VersionResource : public testing::TestWithParam<Shipped> {};
 
@@ -52,6 +58,17 @@ TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
     EXPECT_EQ(text(block, L"ProductVersion"), version);
     EXPECT_EQ(text(block, L"OriginalFilename"), GetParam().originalName);
     EXPECT_FALSE(text(block, L"FileDescription").empty());
+    EXPECT_NE(text(block, L"FileDescription").find(GetParam().described), std::wstring::npos)
+        << "the description does not say: "
+        << std::string(GetParam().described.begin(), GetParam().described.end());
+}
+
+TEST(VersionMacro, IsTheProjectVersion) {
+    EXPECT_STREQ(VEXLO_MEDIAPLAYERMANAGER_VERSION, VEXLO_VERSION);
+    EXPECT_EQ(std::to_string(VEXLO_MEDIAPLAYERMANAGER_VERSION_MAJOR) + "." +
+                  std::to_string(VEXLO_MEDIAPLAYERMANAGER_VERSION_MINOR) + "." +
+                  std::to_string(VEXLO_MEDIAPLAYERMANAGER_VERSION_PATCH),
+              VEXLO_VERSION);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,8 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Shipped{std::wstring(kMediaInterfaceFolderW) + L"\\" + kRemotingName,
                             kRemotingName},
                     Shipped{std::wstring(kExternalFolderW) + L"\\" + kRemotingName, kRemotingName},
-                    Shipped{L"standin_player.exe", L"standin_player.exe"},
-                    Shipped{L"call_demo.exe", L"call_demo.exe"}),
+                    Shipped{L"standin_player.exe", L"standin_player.exe", kStandin},
+                    Shipped{L"VexloStandinControl.dll", L"VexloStandinControl.dll", kStandin},
+                    Shipped{L"VexloStandinSessions.dll", L"VexloStandinSessions.dll", kStandin},
+                    Shipped{L"call_demo.exe", L"call_demo.exe"}, Shipped{L"soak.exe", L"soak.exe"},
+                    Shipped{L"remoting_benchmark.exe", L"remoting_benchmark.exe"},
+                    Shipped{L"version_tests.exe", L"version_tests.exe"}),
     [](const testing::TestParamInfo<Shipped>& info) {
         std::string name;
         for (const wchar_t* c = info.param.originalName.c_str(); *c && *c != L'.'; ++c)

@@ -1,0 +1,27 @@
+# The SDK's own README.md: README.md's title and the sections it marks
+# between "<!-- sdk-readme -->" and "<!-- /sdk-readme -->" lines, in order,
+# so that what a host developer reads is written once. Made again whenever
+# README.md changes.
+function(vexlo_sdk_readme readme output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme})
+  file(READ ${readme} text)
+  string(REGEX MATCH "^[^\n]*\n" sdk_readme "${text}")
+  set(begin "<!-- sdk-readme -->\n")
+  set(end "<!-- /sdk-readme -->\n")
+  string(LENGTH "${begin}" begin_length)
+  string(FIND "${text}" "${begin}" start)
+  while(start GREATER -1)
+    math(EXPR start "${start} + ${begin_length}")
+    string(SUBSTRING "${text}" ${start} -1 text)
+    string(FIND "${text}" "${end}" stop)
+    if(stop EQUAL -1)
+      message(FATAL_ERROR "${readme}: a section marked for the SDK's README is not closed")
+    endif()
+    string(SUBSTRING "${text}" 0 ${stop} section)
+    string(STRIP "${section}" section)
+    string(APPEND sdk_readme "\n${section}\n")
+    string(SUBSTRING "${text}" ${stop} -1 text)
+    string(FIND "${text}" "${begin}" start)
+  endwhile()
+  file(WRITE ${output} "${sdk_readme}")
+endfunction()
