@@ -19,9 +19,9 @@
 #include "harness/StandinPlayer.h"
 #include "harness/Wait.h"
 #include "harness/WireLiterals.h"
+#include "remoting/MeetingHosts.h"
 #include "remoting/RemotingPrograms.h"
 #include "standins/common/StandinProtocol.h"
-#include "win/ProcessInformation.h"
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
@@ -34,20 +34,6 @@ namespace {
 
 const int kMeetingRounds = 12; // enough to meet the moment at which two programs once both served
 
-// A host of its own (remoting_meeting_host), whose call waits for the
-// test's events.
-ChildProcess startHost(const std::wstring& name, bool external) {
-    std::wstring line = L"\"" + besideThisProgram(L"remoting_meeting_host.exe") + L"\" " + name +
-                        (external ? L" external" : L"");
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    vexlo::win::ProcessInformation started;
-    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        started.receive()))
-        return ChildProcess();
-    return ChildProcess(started.takeProcess());
-}
-
 class OneServer : public RemotingSuite {};
 
 // Two hosts whose first calls come at the same moment, with no remoting
@@ -57,24 +43,17 @@ TEST_F(OneServer, TwoHostsWhoseFirstCallsMeet) {
     for (int round = 0; round < kMeetingRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         endProcessesNamed(kRemotingName);
-        const std::wstring name = L"VexloMeeting." + std::to_wstring(GetCurrentProcessId()) + L"." +
-                                  std::to_wstring(round);
-        const UniqueHandle pause(CreateEventW(nullptr, TRUE, FALSE, (name + L".pause").c_str()));
-        const UniqueHandle play(CreateEventW(nullptr, TRUE, FALSE, (name + L".play").c_str()));
-        const UniqueHandle ready(CreateSemaphoreW(nullptr, 0, 2, (name + L".ready").c_str()));
         // Every other round the second host's component starts it from "External".
-        ChildProcess first = startHost(name, false);
-        ChildProcess second = startHost(name, round % 2 == 1);
-        ASSERT_TRUE(first && second);
-        for (int host = 0; host < 2; ++host)
-            ASSERT_EQ(WaitForSingleObject(ready.get(), kGenerousMs), DWORD(WAIT_OBJECT_0));
-        SetEvent(pause.get()); // both calls at once
-
+        const MeetingHosts hosts(L"VexloMeeting." + std::to_wstring(GetCurrentProcessId()) + L"." +
+                                     std::to_wstring(round),
+                                 {false, round % 2 == 1});
+        ASSERT_TRUE(hosts.ready());
+        hosts.pause(); // both calls at once
         const std::vector<std::string> pauses = playerEvents(1);
         EXPECT_THAT(pauses, testing::Each(kPauseKey));
         EXPECT_NE(servingProgram(), nullptr);
-        SetEvent(play.get());
-        EXPECT_TRUE(first.exited(kGenerousMs) && second.exited(kGenerousMs));
+        hosts.play();
+        EXPECT_TRUE(hosts.exited());
         EXPECT_THAT(playerEvents(1), ElementsAre(kPlayKey));
         EXPECT_EQ(m_player->operate(vexlo::standins::kReadState), vexlo::standins::kPlaying)
             << "the call's resume was lost";
@@ -107,11 +86,11 @@ TEST_P(OneServerStartedTwice, ServesOnceAndOneCloseEndsIt) {
     if (GetParam().when == Second::DuringTheHandOver)
         waitUntil([] { return processesNamed(kRemotingName).size() >= 2; }, kGenerousMs);
     if (GetParam().when == Second::WhileTheFirstServes) {
-        ASSERT_NE(servingProgram(), nullptr);
+        ASSERT_NE(servingAfter({first.get()}), nullptr);
     }
     const ChildProcess second(startProgram(remotingPath(GetParam().secondFolder)));
     ASSERT_TRUE(second);
-    const HWND serving = servingProgram();
+    const HWND serving = servingAfter({first.get(), second.get()});
     ASSERT_NE(serving, nullptr);
     PostMessageW(serving, kPauseMessage, 0, 0);
     EXPECT_THAT(playerEvents(1), ElementsAre(kPauseKey));

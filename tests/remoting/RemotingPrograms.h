@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,18 @@ inline std::vector<DWORD> titledOwners() {
 // Waits until one remoting program runs and its window alone has the title
 // (a hand-over and any program started beside it settled); yields that
 // window, or null when it did not come to that.
+inline HWND servingProgram();
+
+// The same once every program in `started` has ended: under Wine a program
+// started by hand hands over to its copy, or passes on to the one serving,
+// and ends, and until then its own window may still have the title.
+inline HWND servingAfter(std::initializer_list<HANDLE> started) {
+    for (const HANDLE program : started)
+        if (WaitForSingleObject(program, kGenerousMs) != WAIT_OBJECT_0)
+            return nullptr;
+    return servingProgram();
+}
+
 inline HWND servingProgram() {
     HWND serving = nullptr;
     waitUntil(
