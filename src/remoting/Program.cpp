@@ -159,6 +159,13 @@ LRESULT Program::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case HandOver::kTakeTitle:
         takeTitle(HandOver::kTakeMs);
         return 0;
+    case WM_SETTEXT:
+        // The title is this program's own to take or give up, on this
+        // thread: one sent from elsewhere (another process: none of ours
+        // sends it) would hide the window from the library.
+        if (InSendMessageEx(nullptr) != ISMEX_NOSEND)
+            return FALSE;
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_CLOSE:
         close();
         return 0;

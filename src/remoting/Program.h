@@ -13,6 +13,8 @@
 //   holder once the holder's window has the title, and the program ends;
 //   if the holder ends first, this one serves.
 // One serving program per session and desktop, however many are started.
+// A title sent by another program is refused: the window keeps the title it
+// took.
 
 #include <windows.h>
 
