@@ -73,8 +73,11 @@ void HandOver::close() {
 }
 
 HandOver::Step HandOver::step(HWND own, ServingLock& lock) {
-    if (m_copyWindow)
+    if (m_copyWindow) {
+        if (WaitForSingleObject(m_copy.get(), 0) == WAIT_OBJECT_0)
+            return Step::Failed; // killed with the title: what it had queued is lost with it
         return GetTickCount() - m_handedOver >= kGraceMs ? Step::Finished : Step::Waiting;
+    }
     const HWND copyWindow = vexlo::win::windowOfProcess(m_copyId, kRemotingWindowClass);
     if (!copyWindow) {
         if (WaitForSingleObject(m_copy.get(), 0) != WAIT_OBJECT_0 &&

@@ -65,8 +65,9 @@ public:
     enum class Step { Waiting, Finished, Failed };
     // One look, on the window's timer: once the copy's window is up, the
     // requests are the copy's and `own`'s title and `lock` go to it;
-    // Finished once `own` may close; Failed when the copy ended or showed no
-    // window in time, and the requests kept (takeKept) are this program's.
+    // Finished once `own` may close; Failed when the copy ended (before or
+    // after it took the title) or showed no window in time, and the requests
+    // kept (takeKept) are this program's.
     Step step(HWND own, ServingLock& lock);
     std::vector<UINT> takeKept();
 

@@ -90,11 +90,18 @@ void Program::handOverStep() {
         DestroyWindow(m_window);
         return;
     case HandOver::Step::Failed:
+        // The lock and title back, if they went to the copy before it ended.
+        m_kept = m_handOver.takeKept();
+        m_role = Role::Deferring;
+        if (!m_lock.take(0))
+            return; // another program took them: it serves, and deferStep passes on
         KillTimer(m_window, HandOver::kTimer);
+        SetWindowTextW(m_window, vexlo::protocol::kWindowTitle);
         serveHere();
         m_role = Role::Serving;
-        for (const UINT kept : m_handOver.takeKept())
+        for (const UINT kept : m_kept)
             m_worker->submit(requestFor(kept));
+        m_kept.clear();
         return;
     }
 }
