@@ -2,8 +2,9 @@
 // remoting program and the stand-in player, mixed with faults: the remoting
 // program killed during a call, the player closed or opened during a call,
 // odd isExternal values and four threads calling at once; beside them a music
-// app's media session through the stand-in provider. Prints what it ran
-// and exits non-zero when a message was lost or doubled, pause and play did
+// app's media session through the stand-in provider. Prints what it ran,
+// with the serving remoting program's own handles and memory, and exits
+// non-zero when a message was lost or doubled, pause and play did
 // not alternate, or handles or memory grew.
 //
 //   soak.exe [--seconds N] [--help]
@@ -34,6 +35,7 @@
 #include "win/TextConversion.h"
 #include "common/ProgramFrame.h"
 #include "harness/LogTexts.h"
+#include "soak/RemotingCounters.h"
 #include "soak/Usage.h"
 
 using vexlo::harness::StandinPlayer;
@@ -121,6 +123,7 @@ public:
         m_handleKindsAtStart = vexlo::harness::processHandlesButRegistryKeys();
         m_handlesAtStart = long(m_handleKindsAtStart.size());
         m_memoryAtStart = vexlo::harness::processPrivateBytes();
+        m_remoting.look();
         const DWORD start = GetTickCount();
         DWORD lastProgress = start;
         while (GetTickCount() - start < seconds * 1000) {
@@ -138,11 +141,14 @@ public:
     // handle and memory columns show a trend long before the end.
     void printProgress(DWORD elapsedSeconds) {
         std::printf("soak: %4lu s  %5d cycles  sent %d pause %d play  received %d pause %d play  "
-                    "session %d/%d pause %d/%d play  handles %zu  memory %zu KiB\n",
+                    "session %d/%d pause %d/%d play  handles %zu  memory %zu KiB",
                     elapsedSeconds, m_cycles, m_sentPauses, m_sentPlays, m_receivedPauses,
                     m_receivedPlays, m_sessionPausesSeen, m_sessionPausesSent, m_sessionPlaysSeen,
                     m_sessionPlaysSent, vexlo::harness::processHandlesButRegistryKeys().size(),
                     vexlo::harness::processPrivateBytes() / 1024);
+        m_remoting.look();
+        m_remoting.printNow();
+        std::printf("\n");
         std::fflush(stdout);
     }
 
@@ -168,6 +174,8 @@ public:
         std::printf("private memory       %zu KiB at the start, %zu KiB at the end (%zu KiB more "
                     "at most)\n",
                     m_memoryAtStart / 1024, memoryAtEnd / 1024, kMemoryToleranceBytes / 1024);
+        m_remoting.look();
+        m_remoting.printReport();
 
         std::vector<std::string> faults = m_problems;
         if (m_otherManagers > 0)
@@ -368,6 +376,7 @@ private:
     long m_handlesAtStart = 0;
     std::map<unsigned, std::wstring> m_handleKindsAtStart;
     size_t m_memoryAtStart = 0;
+    RemotingCounters m_remoting;
 };
 
 } // namespace

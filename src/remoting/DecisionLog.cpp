@@ -2,21 +2,31 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
-
-#include "win/UniqueHandle.h"
 
 namespace vexlo::remoting {
 
 namespace {
 
-std::string localTimeNow() {
+const DWORD kTurnMs = 2000; // another writer's turn is one append: this is never waited out
+const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+std::string stamp() {
     SYSTEMTIME now = {};
     GetLocalTime(&now);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u", now.wYear, now.wMonth,
-                  now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u [%lu] ", now.wYear,
+                  now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
+                  static_cast<unsigned long>(GetCurrentProcessId()));
     return text;
+}
+
+// The mutex's name: the file's path, which a name may not hold with its
+// backslashes.
+std::wstring turnsName(std::wstring path) {
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    return L"Local\\ZovozazeRozoZUR.Log." + path;
 }
 
 } // namespace
@@ -29,19 +39,47 @@ DecisionLog::DecisionLog() {
     m_path = std::wstring(folder) + L"\\Vexlo";
     CreateDirectoryW(m_path.c_str(), nullptr); // there already, or the open below fails
     m_path += L"\\ZovozazeRozoZUR.log";
+    m_turns.reset(CreateMutexW(nullptr, FALSE, turnsName(m_path).c_str()));
 }
 
 void DecisionLog::write(const std::string& line) {
     if (m_path.empty())
         return;
-    const std::string whole = localTimeNow() + " " + line + "\r\n";
+    // Without the mutex, or with a writer that holds it too long, the line
+    // is still one append.
+    const DWORD turn = m_turns ? WaitForSingleObject(m_turns.get(), kTurnMs) : WAIT_FAILED;
+    const bool ours = turn == WAIT_OBJECT_0 || turn == WAIT_ABANDONED;
+    const std::string whole = stamp() + line + "\r\n";
+    keepUnderBound(whole.size());
+    append(whole);
+    if (ours)
+        ReleaseMutex(m_turns.get());
+}
+
+// Renames a file that the line would take past the bound, or, when a
+// handle of another program keeps it from being renamed, begins it anew.
+void DecisionLog::keepUnderBound(size_t adding) {
     WIN32_FILE_ATTRIBUTE_DATA attributes;
-    if (GetFileAttributesExW(m_path.c_str(), GetFileExInfoStandard, &attributes) &&
-        (attributes.nFileSizeHigh != 0 || attributes.nFileSizeLow + whole.size() > kLimitBytes))
-        MoveFileExW(m_path.c_str(), (m_path + L".1").c_str(), MOVEFILE_REPLACE_EXISTING);
-    const vexlo::win::UniqueFileHandle file(
-        CreateFileW(m_path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!GetFileAttributesExW(m_path.c_str(), GetFileExInfoStandard, &attributes) ||
+        (attributes.nFileSizeHigh == 0 && attributes.nFileSizeLow + adding <= kLimitBytes))
+        return;
+    if (MoveFileExW(m_path.c_str(), (m_path + L".1").c_str(), MOVEFILE_REPLACE_EXISTING))
+        return;
+    const DWORD error = GetLastError();
+    const vexlo::win::UniqueFileHandle file(CreateFileW(m_path.c_str(), GENERIC_WRITE, kShareAll,
+                                                        nullptr, OPEN_EXISTING,
+                                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file || !SetEndOfFile(file.get()) || m_toldBegunAnew)
+        return;
+    m_toldBegunAnew = true;
+    append(stamp() + "log: could not be renamed to .1 (error " + std::to_string(error) +
+           "), begun anew\r\n");
+}
+
+void DecisionLog::append(const std::string& whole) {
+    const vexlo::win::UniqueFileHandle file(CreateFileW(m_path.c_str(), FILE_APPEND_DATA, kShareAll,
+                                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                                        nullptr));
     if (!file)
         return;
     DWORD written = 0;

@@ -5,7 +5,6 @@
 
 #include "win/ProcessInformation.h"
 #include "win/ProcessWindow.h"
-#include "protocol/RemotingProtocol.h"
 
 namespace vexlo::remoting {
 
@@ -24,18 +23,21 @@ bool underWine() {
 
 } // namespace
 
-bool HandOver::isCopy(const wchar_t* commandLine, vexlo::win::UniqueHandle& starter) {
+HandOver::HandOver(const wchar_t* commandLine) {
     const wchar_t* option = commandLine ? std::wcsstr(commandLine, kCopyOption) : nullptr;
     if (!option)
-        return false;
+        return;
+    m_isCopy = true;
     const DWORD starterId = DWORD(std::wcstoul(option + std::wcslen(kCopyOption), nullptr, 10));
-    starter.reset(starterId ? OpenProcess(SYNCHRONIZE, FALSE, starterId) : nullptr);
-    return true;
+    m_starter.reset(starterId ? OpenProcess(SYNCHRONIZE, FALSE, starterId) : nullptr);
 }
 
-bool HandOver::begin(const wchar_t* commandLine) {
-    vexlo::win::UniqueHandle ignored;
-    if (!underWine() || isCopy(commandLine, ignored))
+bool HandOver::starterEnded() const {
+    return !m_starter || WaitForSingleObject(m_starter.get(), 0) == WAIT_OBJECT_0;
+}
+
+bool HandOver::begin() {
+    if (!underWine() || m_isCopy)
         return false;
     wchar_t path[MAX_PATH] = {};
     const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -70,9 +72,12 @@ void HandOver::close() {
         TerminateProcess(m_copy.get(), 0); // it serves nobody yet
 }
 
-HandOver::Step HandOver::step(HWND own) {
-    if (m_copyWindow)
+HandOver::Step HandOver::step(HWND own, ServingLock& lock) {
+    if (m_copyWindow) {
+        if (WaitForSingleObject(m_copy.get(), 0) == WAIT_OBJECT_0)
+            return Step::Failed; // killed with the title: what it had queued is lost with it
         return GetTickCount() - m_handedOver >= kGraceMs ? Step::Finished : Step::Waiting;
+    }
     const HWND copyWindow = vexlo::win::windowOfProcess(m_copyId, kRemotingWindowClass);
     if (!copyWindow) {
         if (WaitForSingleObject(m_copy.get(), 0) != WAIT_OBJECT_0 &&
@@ -81,16 +86,16 @@ HandOver::Step HandOver::step(HWND own) {
         TerminateProcess(m_copy.get(), 0);
         return Step::Failed;
     }
-    // What came here goes first, then the copy is the one the library finds.
+    // What came here goes first, then the copy is the one the library finds:
+    // it waits for the lock once told, so it takes the title as soon as this
+    // window has given it up.
     m_copyWindow = copyWindow;
     for (const UINT request : m_kept)
         PostMessageW(m_copyWindow, request, 0, 0);
     m_kept.clear();
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(m_copyWindow, WM_SETTEXT, 0,
-                        reinterpret_cast<LPARAM>(vexlo::protocol::kWindowTitle), SMTO_ABORTIFHUNG,
-                        kCopyWindowMs, &ignored);
+    PostMessageW(m_copyWindow, kTakeTitle, 0, 0);
     SetWindowTextW(own, L"");
+    lock.release();
     m_handedOver = GetTickCount();
     return Step::Waiting;
 }

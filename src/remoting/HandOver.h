@@ -3,23 +3,28 @@
 // Under Wine a program's standard output and input are its starter's,
 // whatever the starter asked for: the remoting program, which outlives its
 // host, would hold a host's piped output open, and whoever reads that pipe
-// would wait for the remoting program to end. So under Wine the program, as
-// started, starts a copy of itself detached from its starter's console and
-// output, and hands over to it. The copy's window has no title at first, so
-// that nobody posts to it out of turn: the requests that came to the
-// program's own window until the copy's is up go on to it in order, then
-// the copy's window takes the title the library looks for, the program's
-// own gives it up, and, once nobody who found it can still be posting to
-// it, the program ends. A copy whose starter ends before the hand-over
-// (killed) takes the title itself. Closing the program's window during the
-// hand-over closes the copy too. On Windows none of this runs. (Standard
-// error stays the starter's under Wine, where Wine's own diagnostics go:
-// Wine gives no program a way to drop it.)
+// would wait for the remoting program to end. So under Wine the program
+// that is to serve starts a copy of itself detached from its starter's
+// console and output, and hands over to it. Both sides live here.
+//
+// The starter holds the serving lock (ServingLock.h) and the title. The
+// copy's window has no title at first, so that nobody posts to it out of
+// turn: the requests that came to the starter's window until the copy's is
+// up go on to it in order, then the starter tells the copy to take the
+// title (kTakeTitle), gives up its own and the lock, and the copy, which
+// waits for the lock, takes both. Once nobody who found the starter's window
+// can still be posting to it, the starter ends. The two watch each other
+// until then: a starter whose copy ends serves itself, a copy whose starter
+// ends takes the lock and the title itself. Closing the starter's window
+// during the hand-over closes the copy too. On Windows none of this runs.
+// (Standard error stays the starter's under Wine, where Wine's own
+// diagnostics go: Wine gives no program a way to drop it.)
 
 #include <windows.h>
 
 #include <vector>
 
+#include "remoting/ServingLock.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::remoting {
@@ -31,16 +36,26 @@ class HandOver {
 public:
     static const UINT_PTR kTimer = 1;
     static const UINT kLookMs = 10;
+    // From the starter to its copy: the lock is about to be free, take it
+    // and the title.
+    static const UINT kTakeTitle = WM_APP + 2;
+    // What the copy waits for the lock once told to take it.
+    static const DWORD kTakeMs = 5000;
 
-    // The copy's side: true when `commandLine` is a copy's; its starter's
-    // process then in `starter` (empty when it has ended already).
-    static bool isCopy(const wchar_t* commandLine, vexlo::win::UniqueHandle& starter);
+    // Reads from `commandLine` whether this program is a copy, and of whom.
+    explicit HandOver(const wchar_t* commandLine);
+
+    // The copy's side.
+    bool isCopy() const { return m_isCopy; }
+    // Whether the copy's starter has ended (or was never known).
+    bool starterEnded() const;
+    // The copy serves: its starter is watched no longer.
+    void copyServes() { m_starter.reset(); }
 
     // The starter's side: under Wine and unless this is the copy, starts the
     // copy; false when there is no need or it could not be started.
-    bool begin(const wchar_t* commandLine);
+    bool begin();
     bool active() const { return bool(m_copy); }
-
     // A request of the library's: posted on to the copy, or kept until its
     // window is up.
     void forward(UINT request);
@@ -48,13 +63,17 @@ public:
     void close();
 
     enum class Step { Waiting, Finished, Failed };
-    // One look, on the window's timer: Finished once the requests are the
-    // copy's and `own` may close; Failed when the copy ended or showed no
-    // window in time, and the requests kept (takeKept) are this program's.
-    Step step(HWND own);
+    // One look, on the window's timer: once the copy's window is up, the
+    // requests are the copy's and `own`'s title and `lock` go to it;
+    // Finished once `own` may close; Failed when the copy ended (before or
+    // after it took the title) or showed no window in time, and the requests
+    // kept (takeKept) are this program's.
+    Step step(HWND own, ServingLock& lock);
     std::vector<UINT> takeKept();
 
 private:
+    bool m_isCopy = false;
+    vexlo::win::UniqueHandle m_starter;
     vexlo::win::UniqueHandle m_copy;
     DWORD m_copyId = 0;
     DWORD m_started = 0;

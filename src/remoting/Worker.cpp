@@ -5,7 +5,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "win/ComPtr.h"
 #include "remoting/PlayerRequests.h"
@@ -24,13 +26,16 @@ const int kHostWidth = 320, kHostHeight = 240; // a size the control can lay its
 struct Worker::Shared {
     std::shared_ptr<Diagnostics> diagnostics;
     std::mutex lock;
-    std::deque<Request> requests;
+    std::deque<Request> requests; // waiting: the one being served is no longer here
+    unsigned long dropped = 0;    // waiting requests dropped since the last line said so
     HWND host = nullptr;
     DWORD threadId = 0;
     vexlo::win::UniqueHandle finished{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 
     void run();
     void serveQueued(PlayerRequests& player);
+    void serve(PlayerRequests& player, Request request);
+    bool queue(Request request);
 };
 
 void Worker::Shared::run() {
@@ -79,24 +84,49 @@ void Worker::Shared::run() {
 void Worker::Shared::serveQueued(PlayerRequests& player) {
     for (;;) {
         Request request;
+        unsigned long droppedNow;
         {
             std::lock_guard<std::mutex> hold(lock);
             if (requests.empty())
                 return;
             request = requests.front();
             requests.pop_front();
+            droppedNow = std::exchange(dropped, 0);
         }
-        try {
-            if (request == Request::Pause)
-                player.pause();
-            else
-                player.play();
-        } catch (const std::exception& error) {
-            diagnostics->write(std::string("request failed: ") + error.what());
-        } catch (...) {
-            diagnostics->write("request failed");
-        }
+        if (droppedNow)
+            diagnostics->write("queue: " + std::to_string(droppedNow) +
+                               " waiting requests dropped, the oldest: at most " +
+                               std::to_string(kMostWaiting) + " wait");
+        serve(player, request);
     }
+}
+
+void Worker::Shared::serve(PlayerRequests& player, Request request) {
+    try {
+        if (request == Request::Pause)
+            player.pause();
+        else
+            player.play();
+    } catch (const std::exception& error) {
+        diagnostics->write(std::string("request failed: ") + error.what());
+    } catch (...) {
+        diagnostics->write("request failed");
+    }
+}
+
+// Under the lock. A request like the last one waiting is served with it:
+// the answer to a pause after a pause, or a play after a play, is the same.
+// Past kMostWaiting the oldest waiting go, never the newest. Yields whether
+// the worker is to be woken.
+bool Worker::Shared::queue(Request request) {
+    if (!requests.empty() && requests.back() == request)
+        return false;
+    requests.push_back(request);
+    if (requests.size() > kMostWaiting) {
+        requests.pop_front();
+        ++dropped;
+    }
+    return true;
 }
 
 Worker::Worker(std::shared_ptr<Diagnostics> diagnostics) : m_shared(std::make_shared<Shared>()) {
@@ -124,7 +154,8 @@ void Worker::submit(Request request) {
     HWND host;
     {
         std::lock_guard<std::mutex> hold(m_shared->lock);
-        m_shared->requests.push_back(request);
+        if (!m_shared->queue(request))
+            return;
         host = m_shared->host;
     }
     if (host)

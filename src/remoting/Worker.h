@@ -1,7 +1,11 @@
 #pragma once
 
-// The one thread that serves the library's requests, in the order they came:
-// a single-threaded apartment with a hidden window to host the player's
+// The one thread that serves the library's requests, in the order they came,
+// so that a flood cannot bury a host's request: consecutive identical
+// requests still waiting are served as one (never merged with the one being
+// served), and at most kMostWaiting wait, the oldest dropped past that with
+// one line for the drop. The order of different requests never changes.
+// The thread is a single-threaded apartment with a hidden window to host the player's
 // control in, and a message loop of its own. The window thread only hands
 // requests over, so a slow or hung player never keeps it from answering.
 //
@@ -12,6 +16,7 @@
 // cannot be cut short, so a hung control holds the requests behind it in the queue, in order, while
 // the window thread goes on answering.
 
+#include <cstddef>
 #include <memory>
 
 #include "remoting/Diagnostics.h"
@@ -21,6 +26,8 @@ namespace vexlo::remoting {
 
 class Worker {
 public:
+    static const size_t kMostWaiting = 64;
+
     explicit Worker(std::shared_ptr<Diagnostics> diagnostics);
     // Asks the thread to end and waits for it a little; a thread still held
     // by a hung control is left to the end of the process.
@@ -28,7 +35,8 @@ public:
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    // Queues a request; never waits for the worker.
+    // Queues a request, or merges it with the last waiting; never waits
+    // for the worker.
     void submit(Request request);
 
 private:

@@ -43,9 +43,9 @@ template <typename Function> Function ntdll(const char* name) {
         reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
 }
 
-// Calls visit(entry) for each of this process's entries in the system's
+// Calls visit(entry) for each of process `owner`'s entries in the system's
 // handle list; false when the list cannot be read.
-template <typename Visit> bool forEachOwnHandle(Visit visit) {
+template <typename Visit> bool forEachHandleOf(ULONG owner, Visit visit) {
     using Query = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
     const auto query = ntdll<Query>("NtQuerySystemInformation");
     if (!query)
@@ -63,9 +63,8 @@ template <typename Visit> bool forEachOwnHandle(Visit visit) {
         break;
     }
     const auto* list = reinterpret_cast<const HandleList*>(buffer.data());
-    const ULONG self = GetCurrentProcessId();
     for (ULONG i = 0; i < list->count; ++i) {
-        if (list->entries[i].ownerProcessId == self)
+        if (list->entries[i].ownerProcessId == owner)
             visit(list->entries[i]);
     }
     return true;
@@ -74,15 +73,19 @@ template <typename Visit> bool forEachOwnHandle(Visit visit) {
 } // namespace
 
 long processHandleCount() {
+    return processHandleCount(GetCurrentProcessId());
+}
+
+long processHandleCount(DWORD processId) {
     long count = 0;
-    return forEachOwnHandle([&](const HandleEntry&) { ++count; }) ? count : -1;
+    return forEachHandleOf(processId, [&](const HandleEntry&) { ++count; }) ? count : -1;
 }
 
 std::map<unsigned, std::wstring> processHandleKinds() {
     using Query = LONG(WINAPI*)(HANDLE, ULONG, PVOID, ULONG, PULONG);
     const auto query = ntdll<Query>("NtQueryObject");
     std::map<unsigned, std::wstring> kinds;
-    forEachOwnHandle([&](const HandleEntry& entry) {
+    forEachHandleOf(GetCurrentProcessId(), [&](const HandleEntry& entry) {
         alignas(8) BYTE information[1024] = {};
         const HANDLE handle = reinterpret_cast<HANDLE>(ULONG_PTR(entry.value));
         std::wstring kind = L"?";
@@ -97,9 +100,13 @@ std::map<unsigned, std::wstring> processHandleKinds() {
 }
 
 size_t processPrivateBytes() {
+    return processPrivateBytes(GetCurrentProcess());
+}
+
+size_t processPrivateBytes(HANDLE process) {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
-    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    K32GetProcessMemoryInfo(process, &counters, sizeof counters);
     // The commit charge: PrivateUsage on Windows, which Wine leaves at 0.
     return counters.PagefileUsage;
 }

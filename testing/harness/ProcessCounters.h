@@ -4,6 +4,8 @@
 // (GetProcessHandleCount, PrivateUsage) stay 0, so these read the system's
 // handle list and the commit charge.
 
+#include <windows.h>
+
 #include <cstddef>
 #include <map>
 #include <string>
@@ -13,6 +15,8 @@ namespace vexlo::harness {
 // This process's entries in the system's handle list; -1 when the list
 // cannot be read.
 long processHandleCount();
+// The same of another process, registry keys and all.
+long processHandleCount(DWORD processId);
 
 // The kind of each handle this process holds now ("Event", "Process", ...),
 // by handle value.
@@ -26,5 +30,8 @@ std::map<unsigned, std::wstring> processHandlesButRegistryKeys();
 
 // The private memory committed to this process, in bytes.
 size_t processPrivateBytes();
+// The same of `process` (opened with PROCESS_QUERY_INFORMATION and
+// PROCESS_VM_READ).
+size_t processPrivateBytes(HANDLE process);
 
 } // namespace vexlo::harness

@@ -97,7 +97,9 @@ TEST_P(PlayerStateDecisionLog, HoldsEveryDecisionWithItsTime) {
     }
     char date[16];
     std::snprintf(date, sizeof date, "%04u-%02u-%02u ", today.wYear, today.wMonth, today.wDay);
-    const std::string time = std::string(date) + "\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d ";
+    const std::string time =
+        std::string(date) +
+        "\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d \\[\\d+\\] "; // and the writer's process id
     EXPECT_THAT(lines, testing::ElementsAre(testing::MatchesRegex(time + kPausedIt + "\r"),
                                             testing::MatchesRegex(time + kResumedIt + "\r")));
     if (GetParam().folder == LogFolder::Full) {

@@ -120,10 +120,10 @@ cmake --build "$host/cmake-build" >/dev/null
 mkdir -p "$host/plain"
 (cd "$host/plain" && cp ../host.cpp . && eval "$gxx_line" && cp -r "$sdk/bin/." .)
 
-# try-host's output without what changes from run to run: times, thread ids
-# and the folder of the run's prefix.
+# try-host's output without what changes from run to run: times, thread ids,
+# the remoting program's process ids and the folder of the run's prefix.
 steady() {
-  sed -E -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:.]+ (\[thread [0-9]+\] )?//' \
+  sed -E -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:.]+ (\[(thread )?[0-9]+\] )?//' \
          -e 's#/tmp/try-host\.[A-Za-z0-9]+#PREFIX#g'
 }
 # One run of try-host on a build of the host; yields its output.

@@ -1,0 +1,133 @@
+// The remoting program's decision log keeps its bound whatever else has it
+// open: the shipped program, started by hand with a local application data
+// folder of the test's own, serving the stand-in player by its media keys,
+// while a reader holds the full log (or the one before it) in each way a
+// viewer may share it.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness/ChildProcess.h"
+#include "harness/TemporaryFile.h"
+#include "remoting/RemotingPrograms.h"
+#include "win/UniqueHandle.h"
+
+using namespace vexlo::harness;
+using namespace vexlo::remotingtests;
+
+namespace {
+
+const unsigned long kBoundBytes = 1024 * 1024;
+const size_t kFullBytes = kBoundBytes - 10; // the next line passes the bound
+const int kCalls = 10;                      // a pause and a play each
+const char kBegunAnew[] = "log: could not be renamed to .1 (error ";
+
+struct ReaderRow {
+    const char* name;
+    bool holdsTheOneBefore; // else the log itself
+    DWORD sharing;
+    bool written;   // whether lines reach the log while the reader holds it
+    bool begunAnew; // whether the log is begun anew in place, saying so once
+};
+
+void PrintTo(const ReaderRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::vector<std::string> linesOf(const std::wstring& path) {
+    std::ifstream in(path.c_str(), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+unsigned long long sizeOf(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA attributes = {};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes))
+        return 0;
+    return (static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32) |
+           attributes.nFileSizeLow;
+}
+
+class DecisionLogHeld : public RemotingSuite, public testing::WithParamInterface<ReaderRow> {
+protected:
+    void SetUp() override {
+        CreateDirectoryW(m_appData.c_str(), nullptr);
+        CreateDirectoryW(m_folder.c_str(), nullptr);
+        std::ofstream(m_log.c_str(), std::ios::binary) << std::string(kFullBytes, 'x');
+        std::ofstream((m_log + L".1").c_str(), std::ios::binary) << "the one before\r\n";
+        wchar_t saved[MAX_PATH] = {};
+        m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
+        m_savedAppData = saved;
+        SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str()); // the program inherits it
+        RemotingSuite::SetUp();
+    }
+    void TearDown() override {
+        m_reader.reset();
+        RemotingSuite::TearDown(); // ends the program, which holds the file no longer
+        SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
+        for (const std::wstring& file : {m_log, m_log + L".1"})
+            DeleteFileW(file.c_str());
+        RemoveDirectoryW(m_folder.c_str());
+        RemoveDirectoryW(m_appData.c_str());
+    }
+
+    TemporaryFile m_base{L"app"};
+    const std::wstring m_appData = m_base.path() + L".d";
+    const std::wstring m_folder = m_appData + L"\\Vexlo";
+    const std::wstring m_log = m_folder + L"\\ZovozazeRozoZUR.log";
+    bool m_hadAppData = false;
+    std::wstring m_savedAppData;
+    vexlo::win::UniqueFileHandle m_reader;
+};
+
+TEST_P(DecisionLogHeld, KeepsItsBound) {
+    const ReaderRow& row = GetParam();
+    m_reader.reset(CreateFileW((row.holdsTheOneBefore ? m_log + L".1" : m_log).c_str(),
+                               GENERIC_READ, row.sharing, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(m_reader);
+    const ChildProcess started(startProgram(remotingPath(kMediaInterfaceFolderW)));
+    const HWND serving = servingAfter({started.get()});
+    ASSERT_NE(serving, nullptr);
+    for (int call = 0; call < kCalls; ++call) {
+        PostMessageW(serving, kPauseMessage, 0, 0);
+        PostMessageW(serving, kPlayMessage, 0, 0);
+        // Served as ever, whatever became of the file.
+        ASSERT_THAT(playerEvents(2), testing::ElementsAre(kPauseKey, kPlayKey));
+    }
+    EXPECT_LE(sizeOf(m_log), kBoundBytes);
+    const std::vector<std::string> lines = linesOf(m_log);
+    int told = 0, decisions = 0;
+    for (const std::string& line : lines) {
+        told += line.find(kBegunAnew) != std::string::npos;
+        decisions += line.find("] pause: ") != std::string::npos ||
+                     line.find("] play: ") != std::string::npos;
+    }
+    EXPECT_EQ(told, row.begunAnew ? 1 : 0);
+    EXPECT_EQ(decisions, row.written ? 2 * kCalls : 0);
+    if (row.written && !row.begunAnew) {
+        EXPECT_EQ(sizeOf(m_log + L".1"), kFullBytes) << "the full log did not replace the last";
+    }
+}
+
+const DWORD kReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+const DWORD kAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Readers, DecisionLogHeld,
+    testing::Values(ReaderRow{"SharingEverything", false, kAll, true, false},
+                    ReaderRow{"SharingReadAndWrite", false, kReadWrite, true, true},
+                    ReaderRow{"SharingReadOnly", false, FILE_SHARE_READ, false, false},
+                    ReaderRow{"TheOneBeforeUnshared", true, 0, true, true}),
+    [](const testing::TestParamInfo<ReaderRow>& info) { return info.param.name; });
+
+} // namespace
