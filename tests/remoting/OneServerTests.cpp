@@ -17,7 +17,7 @@
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/StandinPlayer.h"
-#include "harness/Wait.h"
+#include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 #include "remoting/MeetingHosts.h"
 #include "remoting/RemotingPrograms.h"
