@@ -13,10 +13,6 @@ void noteTheAdapter() {
 
 } // namespace
 
-GuardedClassicPlayer::~GuardedClassicPlayer() {
-    delete m_player;
-}
-
 void GuardedClassicPlayer::pauseMedia(int isExternal) {
     // Only a request without a pause of ours pending may post one.
     if (!MediaPlayerAdapter::WMPImpl::isPausedByUs()) {

@@ -1,10 +1,13 @@
 #include "callrecord/CallRecord.h"
 
 #include <cstring>
+#include <memory>
 
 namespace vexlo::callrecord {
 
 namespace {
+
+using vexlo::sessions::PausedSession;
 
 // A field is written between two moves of the sequence, each a full barrier.
 template <typename Change> void writeBetweenMoves(CallRecord& record, Change change) {
@@ -22,6 +25,77 @@ LONG sequenceOf(const CallRecord& record) {
     return sequence;
 }
 
+bool fits(const std::wstring& text) {
+    return text.size() <= kTextRoom;
+}
+
+void store(RecordedText& recorded, const std::wstring& text) {
+    recorded.length = std::uint32_t(text.size());
+    std::memcpy(recorded.units, text.data(), text.size() * sizeof(wchar_t));
+}
+
+bool load(const RecordedText& recorded, std::wstring& text) {
+    if (recorded.length > kTextRoom)
+        return false;
+    text.assign(recorded.units, recorded.length);
+    return true;
+}
+
+bool isFlag(std::uint32_t value) {
+    return value <= 1;
+}
+
+void store(RecordedSession& recorded, const PausedSession& session) {
+    store(recorded.id, session.id);
+    store(recorded.title, session.pausedAt.title);
+    store(recorded.artist, session.pausedAt.artist);
+    store(recorded.albumTitle, session.pausedAt.albumTitle);
+    recorded.position = std::uint32_t(session.position);
+    recorded.sessionsOfId = std::uint32_t(session.sessionsOfId);
+    recorded.hasItem = session.pausedAt.hasItem ? 1 : 0;
+    recorded.hasTimeline = session.pausedAt.hasTimeline ? 1 : 0;
+    recorded.timelinePosition = session.pausedAt.position;
+    recorded.lastUpdated = session.pausedAt.lastUpdated;
+    recorded.notedAt = session.pausedAt.notedAt;
+}
+
+bool load(const RecordedSession& recorded, PausedSession& session) {
+    if (!load(recorded.id, session.id) || session.id.empty() ||
+        !load(recorded.title, session.pausedAt.title) ||
+        !load(recorded.artist, session.pausedAt.artist) ||
+        !load(recorded.albumTitle, session.pausedAt.albumTitle) ||
+        recorded.position >= recorded.sessionsOfId || !isFlag(recorded.hasItem) ||
+        !isFlag(recorded.hasTimeline))
+        return false;
+    session.position = recorded.position;
+    session.sessionsOfId = recorded.sessionsOfId;
+    session.pausedAt.hasItem = recorded.hasItem == 1;
+    session.pausedAt.hasTimeline = recorded.hasTimeline == 1;
+    session.pausedAt.position = recorded.timelinePosition;
+    session.pausedAt.lastUpdated = recorded.lastUpdated;
+    session.pausedAt.notedAt = recorded.notedAt;
+    return true;
+}
+
+bool fits(const PausedSession& session) {
+    return !session.id.empty() && fits(session.id) && fits(session.pausedAt.title) &&
+           fits(session.pausedAt.artist) && fits(session.pausedAt.albumTitle) &&
+           session.position < session.sessionsOfId && session.sessionsOfId <= 0xffffffffu;
+}
+
+bool loadSessions(const CallRecord& copy, Contents& contents) {
+    if (copy.sessionCount > kSessionRoom)
+        return false;
+    std::vector<PausedSession> sessions(copy.sessionCount);
+    for (std::uint32_t index = 0; index < copy.sessionCount; ++index) {
+        if (!load(copy.sessions[index], sessions[index]))
+            return false;
+    }
+    contents.sessions = std::move(sessions);
+    contents.sessionsPastRoom = copy.sessionsPastRoom;
+    return true;
+}
+
 } // namespace
 
 Reading readCallRecord(const void* view, std::size_t viewBytes, Contents& contents) {
@@ -29,28 +103,43 @@ Reading readCallRecord(const void* view, std::size_t viewBytes, Contents& conten
         return Reading::Malformed;
     const auto* shared = static_cast<const CallRecord*>(view);
     const LONG before = sequenceOf(*shared);
-    CallRecord copy;
-    std::memcpy(&copy, view, sizeof copy);
+    const auto copy = std::make_unique<CallRecord>();
+    std::memcpy(copy.get(), view, sizeof(CallRecord));
     const LONG after = sequenceOf(*shared);
-    if (copy.magic != kMagic || copy.size != sizeof(CallRecord))
+    if (copy->magic != kMagic || copy->size != sizeof(CallRecord))
         return Reading::Malformed;
     if ((before & 1) != 0 || before != after)
         return Reading::Torn;
-    if (copy.classicPaused > 1)
+    Contents read;
+    if (!isFlag(copy->classicPaused) || !loadSessions(*copy, read))
         return Reading::Malformed;
-    contents.classicPaused = copy.classicPaused == 1;
+    read.classicPaused = copy->classicPaused == 1;
+    contents = std::move(read);
     return Reading::Read;
 }
 
 void initializeCallRecord(CallRecord& record) {
+    std::memset(&record, 0, sizeof record);
     record.magic = kMagic;
     record.size = sizeof(CallRecord);
-    record.sequence = 0;
-    record.classicPaused = 0;
 }
 
 void writeClassicPaused(CallRecord& record, bool paused) {
     writeBetweenMoves(record, [&] { record.classicPaused = paused ? 1 : 0; });
+}
+
+void writeSessions(CallRecord& record, const std::vector<PausedSession>& sessions) {
+    writeBetweenMoves(record, [&] {
+        std::uint32_t count = 0, past = 0;
+        for (const PausedSession& session : sessions) {
+            if (count < kSessionRoom && fits(session))
+                store(record.sessions[count++], session);
+            else
+                ++past;
+        }
+        record.sessionCount = count;
+        record.sessionsPastRoom = past;
+    });
 }
 
 } // namespace vexlo::callrecord

@@ -14,8 +14,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "adapters/sessions/PausedSession.h"
 
 namespace vexlo::callrecord {
+
+// Room for this many paused media sessions, each text of this many UTF-16
+// units. A session past the room (one more than it holds, or with a longer
+// text) is not guarded: it is counted, and the guard's log says how many.
+constexpr std::uint32_t kSessionRoom = 8;
+constexpr std::uint32_t kTextRoom = 256;
+
+struct RecordedText {
+    std::uint32_t length;
+    wchar_t units[kTextRoom];
+};
+
+struct RecordedSession {
+    RecordedText id, title, artist, albumTitle;
+    std::uint32_t position, sessionsOfId;
+    std::uint32_t hasItem, hasTimeline; // 0 or 1
+    std::int64_t timelinePosition, lastUpdated, notedAt;
+};
 
 struct CallRecord {
     std::uint32_t magic;
@@ -23,6 +44,10 @@ struct CallRecord {
     volatile LONG sequence;
     // 1 while the Windows Media Player adapter's paused-by-us record is set.
     std::uint32_t classicPaused;
+    // The sessions adapter's paused sessions: the first sessionCount entries.
+    std::uint32_t sessionCount;
+    std::uint32_t sessionsPastRoom;
+    RecordedSession sessions[kSessionRoom];
 };
 
 // "VXCR" as it lies in memory.
@@ -31,6 +56,8 @@ constexpr std::uint32_t kMagic = 0x52435856;
 // What the guard learns from a record that another process wrote.
 struct Contents {
     bool classicPaused = false;
+    std::vector<vexlo::sessions::PausedSession> sessions;
+    std::uint32_t sessionsPastRoom = 0;
 };
 
 enum class Reading { Read, Torn, Malformed };
@@ -40,8 +67,10 @@ enum class Reading { Read, Torn, Malformed };
 // `contents` only when it yields Reading::Read.
 Reading readCallRecord(const void* view, std::size_t viewBytes, Contents& contents);
 
-// The library's side: a fresh record, and its one change.
+// The library's side: a fresh record, and its changes.
 void initializeCallRecord(CallRecord& record);
 void writeClassicPaused(CallRecord& record, bool paused);
+// Replaces the recorded sessions with `sessions`, as many as fit.
+void writeSessions(CallRecord& record, const std::vector<vexlo::sessions::PausedSession>& sessions);
 
 } // namespace vexlo::callrecord

@@ -3,15 +3,21 @@
 // it the section that holds the record of what it paused, the host process
 // and the event it sets when it is unloaded. When the host ends or the
 // library is unloaded with a pause outstanding, the guard finishes the call
-// in the host's place, under the same rules as playMedia, and ends. It has
-// no window.
+// in the host's place, under the same rules as playMedia (the classic player
+// through the remoting program, the media sessions through the system's
+// sessions), and ends. It has no window.
 
 #include <windows.h>
+
+#include <future>
+#include <string>
+#include <vector>
 
 #include "callrecord/CallRecord.h"
 #include "guard/ClassicResume.h"
 #include "guard/GuardArguments.h"
 #include "guard/GuardLog.h"
+#include "guard/SessionsResume.h"
 #include "win/MappedView.h"
 #include "win/UniqueHandle.h"
 
@@ -34,11 +40,24 @@ void finishTheCall(const vexlo::win::MappedView& view, GuardLog& log) {
     case Reading::Read:
         break;
     }
-    if (!contents.classicPaused) {
+    if (contents.sessionsPastRoom != 0)
+        log.write(std::to_string(contents.sessionsPastRoom) +
+                  " paused media sessions past the record's room: not guarded");
+    if (!contents.classicPaused && contents.sessions.empty()) {
         log.write("nothing outstanding");
         return;
     }
-    log.write(vexlo::guard::resumeClassicPlayer());
+    // Both at once: the remoting window's look-ups and the sessions'
+    // deadlines together stay within the guard's bound.
+    std::future<std::string> classic;
+    if (contents.classicPaused)
+        classic = std::async(std::launch::async, vexlo::guard::resumeClassicPlayer);
+    if (!contents.sessions.empty()) {
+        for (const std::string& line : vexlo::guard::resumeSessions(contents.sessions))
+            log.write(line);
+    }
+    if (classic.valid())
+        log.write(classic.get());
 }
 
 } // namespace

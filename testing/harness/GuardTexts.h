@@ -15,6 +15,10 @@ const char kGuardMalformed[] = "the record is malformed: nothing resumed";
 const char kGuardBadCommandLine[] = "the command line is not the library's: nothing guarded";
 const char kGuardClassicPosted[] = "classic player: play posted to the remoting program";
 const char kGuardClassicNoWindow[] = "classic player: no remoting program running, nothing posted";
+// "media session <id>" and one of these.
+const char kGuardSessionResumed[] = " resumed";
+const char kGuardSessionNotPaused[] = " is no longer paused: left alone";
+const char kGuardSessionMovedInItem[] = " moved in its item during the call: left alone";
 
 const wchar_t kGuardName[] = L"VexloCallGuard.exe";
 const wchar_t kGuardLogName[] = L"VexloCallGuard.log";

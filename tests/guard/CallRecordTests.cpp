@@ -6,20 +6,42 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "callrecord/CallRecord.h"
 
 using vexlo::callrecord::CallRecord;
 using vexlo::callrecord::Contents;
 using vexlo::callrecord::Reading;
+using vexlo::sessions::PausedSession;
 
 namespace {
+
+PausedSession pausedSession(const std::wstring& id, size_t position, size_t sessionsOfId) {
+    PausedSession session{id, position, sessionsOfId, {}};
+    session.pausedAt.hasItem = true;
+    session.pausedAt.title = L"Title of " + id;
+    session.pausedAt.artist = L"Artist";
+    session.pausedAt.albumTitle = L"";
+    session.pausedAt.hasTimeline = true;
+    session.pausedAt.position = 1234567;
+    session.pausedAt.lastUpdated = 133000000000000000;
+    session.pausedAt.notedAt = 133000000010000000;
+    return session;
+}
+
+// Two sessions, the second one of two of its id.
+void twoSessions(CallRecord& r, std::size_t&) {
+    vexlo::callrecord::writeSessions(
+        r, {pausedSession(L"MusicApp.exe", 0, 1), pausedSession(L"Browser.exe", 1, 2)});
+}
 
 struct RecordCase {
     const char* name;
     std::function<void(CallRecord&, std::size_t&)> change;
     Reading expected;
     bool classicPaused;
+    size_t sessions = 0;
 };
 
 void PrintTo(const RecordCase& c, std::ostream* out) {
@@ -29,7 +51,7 @@ void PrintTo(const RecordCase& c, std::ostream* out) {
 class CallRecordReading : public testing::TestWithParam<RecordCase> {};
 
 TEST_P(CallRecordReading, TrustsOnlyAWholeRecordOfItsLayout) {
-    CallRecord record;
+    static CallRecord record; // larger than a test thread's stack likes
     vexlo::callrecord::initializeCallRecord(record);
     std::size_t bytes = sizeof record;
     GetParam().change(record, bytes);
@@ -38,6 +60,7 @@ TEST_P(CallRecordReading, TrustsOnlyAWholeRecordOfItsLayout) {
     EXPECT_EQ(vexlo::callrecord::readCallRecord(&record, bytes, contents), GetParam().expected);
     if (GetParam().expected == Reading::Read) {
         EXPECT_EQ(contents.classicPaused, GetParam().classicPaused);
+        EXPECT_EQ(contents.sessions.size(), GetParam().sessions);
     }
 }
 
@@ -70,6 +93,37 @@ INSTANTIATE_TEST_SUITE_P(
                    Reading::Malformed, false},
         RecordCase{"FlagOutOfRange", [](CallRecord& r, std::size_t&) { r.classicPaused = 2; },
                    Reading::Malformed, false},
+        RecordCase{"TwoSessions", twoSessions, Reading::Read, false, 2},
+        RecordCase{"SessionCountPastRoom",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       r.sessionCount = vexlo::callrecord::kSessionRoom + 1;
+                   },
+                   Reading::Malformed, false},
+        RecordCase{"TextLengthPastRoom",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       r.sessions[1].title.length = vexlo::callrecord::kTextRoom + 1;
+                   },
+                   Reading::Malformed, false},
+        RecordCase{"EmptyId",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       r.sessions[0].id.length = 0;
+                   },
+                   Reading::Malformed, false},
+        RecordCase{"PlaceNotAmongItsId",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       r.sessions[1].position = 2;
+                   },
+                   Reading::Malformed, false},
+        RecordCase{"SessionFlagOutOfRange",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       r.sessions[0].hasTimeline = 7;
+                   },
+                   Reading::Malformed, false},
         RecordCase{"AllOnes", [](CallRecord& r, std::size_t&) { std::memset(&r, 0xff, sizeof r); },
                    Reading::Malformed, false},
         RecordCase{"AllZeros", [](CallRecord& r, std::size_t&) { std::memset(&r, 0, sizeof r); },
@@ -80,6 +134,53 @@ TEST(CallRecordReading, NoViewIsMalformed) {
     Contents contents;
     EXPECT_EQ(vexlo::callrecord::readCallRecord(nullptr, sizeof(CallRecord), contents),
               Reading::Malformed);
+}
+
+// What the library wrote is what the guard reads, field by field.
+TEST(CallRecordSessions, ReadBackAsWritten) {
+    static CallRecord record;
+    vexlo::callrecord::initializeCallRecord(record);
+    const PausedSession written = pausedSession(L"Browser.exe", 1, 2);
+    vexlo::callrecord::writeSessions(record, {written});
+    Contents contents;
+    ASSERT_EQ(vexlo::callrecord::readCallRecord(&record, sizeof record, contents), Reading::Read);
+    ASSERT_EQ(contents.sessions.size(), 1u);
+    const PausedSession& read = contents.sessions[0];
+    EXPECT_EQ(read.id, written.id);
+    EXPECT_EQ(read.position, 1u);
+    EXPECT_EQ(read.sessionsOfId, 2u);
+    EXPECT_EQ(read.pausedAt.hasItem, true);
+    EXPECT_EQ(read.pausedAt.title, written.pausedAt.title);
+    EXPECT_EQ(read.pausedAt.artist, written.pausedAt.artist);
+    EXPECT_EQ(read.pausedAt.albumTitle, written.pausedAt.albumTitle);
+    EXPECT_EQ(read.pausedAt.hasTimeline, true);
+    EXPECT_EQ(read.pausedAt.position, written.pausedAt.position);
+    EXPECT_EQ(read.pausedAt.lastUpdated, written.pausedAt.lastUpdated);
+    EXPECT_EQ(read.pausedAt.notedAt, written.pausedAt.notedAt);
+    EXPECT_EQ(contents.sessionsPastRoom, 0u);
+}
+
+// Sessions past the room, by number or by the length of a text, are not
+// recorded but counted; the others are.
+TEST(CallRecordSessions, PastTheRoomAreCountedNotRecorded) {
+    static CallRecord record;
+    vexlo::callrecord::initializeCallRecord(record);
+    std::vector<PausedSession> sessions;
+    PausedSession longTitle = pausedSession(L"Long.exe", 0, 1);
+    longTitle.pausedAt.title.assign(vexlo::callrecord::kTextRoom + 1, L'x');
+    sessions.push_back(longTitle);
+    for (size_t i = 0; i < vexlo::callrecord::kSessionRoom + 2; ++i)
+        sessions.push_back(pausedSession(L"Tab.exe", i, vexlo::callrecord::kSessionRoom + 2));
+    vexlo::callrecord::writeSessions(record, sessions);
+    Contents contents;
+    ASSERT_EQ(vexlo::callrecord::readCallRecord(&record, sizeof record, contents), Reading::Read);
+    ASSERT_EQ(contents.sessions.size(), size_t(vexlo::callrecord::kSessionRoom));
+    EXPECT_EQ(contents.sessions[0].id, L"Tab.exe");
+    EXPECT_EQ(contents.sessionsPastRoom, 3u);
+    vexlo::callrecord::writeSessions(record, {});
+    ASSERT_EQ(vexlo::callrecord::readCallRecord(&record, sizeof record, contents), Reading::Read);
+    EXPECT_TRUE(contents.sessions.empty());
+    EXPECT_EQ(contents.sessionsPastRoom, 0u);
 }
 
 // Every write leaves the sequence even and moved on, so the guard can tell a

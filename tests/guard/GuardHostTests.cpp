@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "guard/GuardLogFile.h"
+#include "guard/GuardedHosts.h"
 #include "harness/ChildProcess.h"
 #include "harness/GuardTexts.h"
 #include "harness/Processes.h"
@@ -25,7 +25,6 @@
 #include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 #include "standins/common/StandinProtocol.h"
-#include "win/ProcessInformation.h"
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
@@ -34,14 +33,10 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Matcher;
-using vexlo::guardtests::GuardLogFile;
+using namespace vexlo::guardtests;
 using vexlo::win::UniqueHandle;
 
 namespace {
-
-const DWORD kGenerousMs = 15000; // a request through a control under a loaded Wine
-const DWORD kQuietMs = 500;      // long enough for anything else to arrive
-const wchar_t kHostName[] = L"guard_host.exe";
 
 const std::string kControlPause = "control pause paused";
 const std::string kControlPlay = "control play playing";
@@ -50,71 +45,6 @@ const std::string kUserStop = "user stop stopped";
 void setSetting(const wchar_t* name, const std::wstring& text) {
     RegSetKeyValueW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings, name, REG_SZ,
                     text.c_str(), DWORD((text.size() + 1) * sizeof(wchar_t)));
-}
-
-// A host started from `folder` with its steps, and the two events it shares
-// with the test.
-struct Host {
-    UniqueHandle ready{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
-    UniqueHandle go{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
-    ChildProcess process;
-    DWORD id = 0;
-
-    Host(const std::wstring& folder, const std::vector<std::string>& steps) {
-        SetHandleInformation(ready.get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-        SetHandleInformation(go.get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-        std::wstring commandLine = L"\"" + folder + L"\\" + kHostName + L"\" " +
-                                   std::to_wstring(reinterpret_cast<ULONG_PTR>(ready.get())) +
-                                   L" " + std::to_wstring(reinterpret_cast<ULONG_PTR>(go.get()));
-        for (const std::string& step : steps)
-            commandLine += L" " + std::wstring(step.begin(), step.end());
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof startup;
-        vexlo::win::ProcessInformation started;
-        if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                           &startup, started.receive())) {
-            id = started.processId();
-            process = ChildProcess(started.takeProcess());
-        }
-    }
-
-    // Waits for the host to signal, or to end; true when it signalled.
-    bool signalled() {
-        const WaitingFor waiting("the host's signal");
-        const HANDLE either[] = {ready.get(), process.get()};
-        return WaitForMultipleObjects(2, either, FALSE, kGenerousMs) == WAIT_OBJECT_0;
-    }
-};
-
-// The guard of host `hostId`, found by its first line: its id, and a handle
-// to wait for its end (empty when it has ended already).
-struct Guard {
-    DWORD id = 0;
-    UniqueHandle process;
-};
-
-Guard guardOf(const GuardLogFile& log, DWORD hostId) {
-    const std::regex started("^.{24}call guard ([0-9]+) for host " + std::to_string(hostId) +
-                             ": started$");
-    Guard guard;
-    waitUntil(
-        [&] {
-            for (const std::string& line : log.allLines()) {
-                std::smatch match;
-                if (std::regex_match(line, match, started))
-                    guard.id = std::stoul(match[1]);
-            }
-            return guard.id != 0;
-        },
-        kGenerousMs, 20);
-    if (guard.id != 0)
-        guard.process.reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, guard.id));
-    return guard;
-}
-
-bool ended(const Guard& guard) {
-    const WaitingFor waiting("the guard's end");
-    return !guard.process || WaitForSingleObject(guard.process.get(), kGenerousMs) == WAIT_OBJECT_0;
 }
 
 class GuardedHost : public testing::Test {
@@ -131,9 +61,7 @@ protected:
         m_player.reset();
         endProcessesNamed(kRemotingName);
         RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
-        EXPECT_THAT(processesNamed(kHostName), IsEmpty());
-        EXPECT_THAT(processesNamed(kGuardName), IsEmpty()) << "a guard was left running";
-        EXPECT_THAT(processesNamed(L"standin_player.exe"), IsEmpty());
+        expectNothingLeftRunning();
     }
 
     Host& startHost(const std::vector<std::string>& steps,
@@ -143,15 +71,7 @@ protected:
         return *m_hosts.back();
     }
 
-    // The player's events but its "ready" line, once the request has had its time.
-    std::vector<std::string> events() {
-        Sleep(kQuietMs);
-        for (const std::string& event : m_player->newEvents()) {
-            if (event.compare(0, 6, "ready ") != 0)
-                m_events.push_back(event);
-        }
-        return m_events;
-    }
+    std::vector<std::string> events() { return eventsOf(*m_player, m_events); }
     LRESULT playerState() { return m_player->operate(vexlo::standins::kReadState); }
     // The host's pause has taken effect: the remoting program paused the player.
     void waitForThePause() {

@@ -22,46 +22,41 @@ bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
                                               TRUE) == CSTR_EQUAL;
 }
 
-// The tick count an operation started now must end by: its own time, within
-// what is left of the request's.
-DWORD deadlineFor(DWORD requestStart) {
-    const DWORD spent = GetTickCount() - requestStart;
-    const DWORD left = spent < SessionsImpl::kRequestMs ? SessionsImpl::kRequestMs - spent : 0;
-    return GetTickCount() + (left < SessionsImpl::kOperationMs ? left : SessionsImpl::kOperationMs);
-}
-
 // A session and its operation in a batch.
 struct Commanded {
     const ListedSession* listed;
     Pending<boolean> command;
 };
 
-// Where each of `sessions` is now: their properties read together in one
-// batch, their timelines read after.
-std::vector<SessionWhereabouts> whereaboutsOf(const Combase& runtime,
-                                              const std::vector<const ListedSession*>& sessions,
-                                              DWORD requestStart) {
-    OperationBatch batch;
-    std::vector<Pending<IMediaProperties*>> reads;
-    for (const ListedSession* session : sessions)
-        reads.push_back(
-            startPropertiesRead(*session->session.get(), batch, deadlineFor(requestStart)));
-    batch.wait();
-    std::vector<SessionWhereabouts> found(sessions.size());
-    for (size_t i = 0; i < sessions.size(); ++i) {
-        notePropertiesRead(runtime, batch, reads[i], found[i]);
-        noteTimeline(*sessions[i]->session.get(), found[i]);
-        found[i].notedAt = systemTimeNow();
+// The resume's report, in the adapter's log lines.
+class ResumeLog : public ResumeReport {
+public:
+    explicit ResumeLog(const std::weak_ptr<VexloLogManager::CLogManager>& log) : m_log(log) {}
+    void sessionsOfIdChanged(const std::wstring& id) override {
+        logMessage(__LINE__,
+                   "Media sessions of " + narrow(id) + " changed during the call: none resumed");
     }
-    return found;
-}
+    void notPaused(const std::wstring&) override {}
+    void moved(const std::wstring& id, const std::string& how) override {
+        logMessage(__LINE__,
+                   "Media session " + narrow(id) + " " + how + " during the call: not resumed");
+    }
+    void resumed(const std::wstring& id, const std::string& why) override {
+        logMessage(__LINE__, why.empty()
+                                 ? "Resumed media session " + narrow(id)
+                                 : "Media session " + narrow(id) + " did not resume: " + why);
+    }
+
+private:
+    void logMessage(int line, const std::string& message) {
+        if (const auto log = m_log.lock())
+            log->writeLog(VexloLogManager::Info, "MediaPlayerAdapter::SessionsImpl::playMedia",
+                          line, message);
+    }
+    const std::weak_ptr<VexloLogManager::CLogManager>& m_log;
+};
 
 } // namespace
-
-struct SessionsImpl::Resumable {
-    const Remembered* remembered;
-    const ListedSession* listed;
-};
 
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
     : m_logManager(std::move(logManager)) {}
@@ -175,40 +170,6 @@ void SessionsImpl::pauseMedia(int) {
     }
 }
 
-std::vector<SessionsImpl::Resumable>
-SessionsImpl::stillPaused(const std::vector<Remembered>& paused,
-                          const std::vector<ListedSession>& listed) {
-    std::vector<Resumable> resumable;
-    std::vector<std::wstring> changedIds;
-    for (const Remembered& session : paused) {
-        size_t sessionsOfId = 0;
-        const ListedSession* now = nullptr;
-        for (const ListedSession& candidate : listed) {
-            if (candidate.id != session.id)
-                continue;
-            ++sessionsOfId;
-            if (candidate.position == session.position)
-                now = &candidate;
-        }
-        if (sessionsOfId != session.sessionsOfId) {
-            bool logged = false;
-            for (const std::wstring& id : changedIds)
-                logged = logged || id == session.id;
-            if (!logged) {
-                changedIds.push_back(session.id);
-                logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                           "Media sessions of " + narrow(session.id) +
-                               " changed during the call: none resumed");
-            }
-            continue;
-        }
-        // Resumed, stopped or closed by the user meanwhile: left alone.
-        if (now && now->status == kPaused)
-            resumable.push_back({&session, now});
-    }
-    return resumable;
-}
-
 void SessionsImpl::playMedia(int) {
     std::vector<Remembered> paused;
     paused.swap(m_paused); // forgotten whatever happens below
@@ -217,33 +178,8 @@ void SessionsImpl::playMedia(int) {
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    const std::vector<ListedSession> listed = listSessions(start);
-    const std::vector<Resumable> resumable = stillPaused(paused, listed);
-    std::vector<const ListedSession*> sessions;
-    for (const Resumable& session : resumable)
-        sessions.push_back(session.listed);
-    const std::vector<SessionWhereabouts> now = whereaboutsOf(*runtime, sessions, start);
-    OperationBatch batch;
-    std::vector<Commanded> resuming;
-    for (size_t i = 0; i < resumable.size(); ++i) {
-        const std::string moved = movedSince(resumable[i].remembered->pausedAt, now[i]);
-        if (!moved.empty()) {
-            logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                       "Media session " + narrow(resumable[i].listed->id) + " " + moved +
-                           " during the call: not resumed");
-            continue;
-        }
-        resuming.push_back({resumable[i].listed, startCommand(*resumable[i].listed->session.get(),
-                                                              false, batch, deadlineFor(start))});
-    }
-    batch.wait();
-    for (Commanded& session : resuming) {
-        const std::string why = commandOutcome(batch, session.command);
-        const std::string id = narrow(session.listed->id);
-        logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                   why.empty() ? "Resumed media session " + id
-                               : "Media session " + id + " did not resume: " + why);
-    }
+    ResumeLog report(m_logManager);
+    resumePausedSessions(*runtime, paused, listSessions(start), start, report);
 }
 
 void SessionsImpl::logMessage(const char* functionName, int line, const std::string& message) {

@@ -35,6 +35,7 @@
 
 #include "CLogManager.h"
 #include "interfaces/IMediaPlayerFunctions.h"
+#include "adapters/sessions/SessionResume.h"
 #include "adapters/sessions/SessionWhereabouts.h"
 
 namespace vexlo::sessions {
@@ -51,8 +52,8 @@ public:
     explicit SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager);
     ~SessionsImpl() override;
 
-    static const DWORD kOperationMs = 1000;
-    static const DWORD kRequestMs = 2000;
+    static const DWORD kOperationMs = vexlo::sessions::kOperationMs;
+    static const DWORD kRequestMs = vexlo::sessions::kRequestMs;
     static const DWORD kChangingMs = 300;
 
     // Pauses every playing session but the host's own; remembers each one
@@ -66,21 +67,14 @@ public:
     // is remembered, so that the resume always comes.
     bool isMediaPlayerOpen() override;
 
+    // The sessions paused and not yet resumed, for the call guard's record.
+    const std::vector<vexlo::sessions::PausedSession>& pausedSessions() const { return m_paused; }
+
 private:
-    struct Remembered {
-        std::wstring id;
-        size_t position; // among the sessions of its id
-        size_t sessionsOfId;
-        vexlo::sessions::SessionWhereabouts pausedAt;
-    };
-    struct Resumable;
+    using Remembered = vexlo::sessions::PausedSession;
 
     // The sessions listed now; empty without a sessions service.
     std::vector<vexlo::sessions::ListedSession> listSessions(DWORD requestStart);
-    // The paused sessions of `paused` that are still listed in `listed` and
-    // paused now.
-    std::vector<Resumable> stillPaused(const std::vector<Remembered>& paused,
-                                       const std::vector<vexlo::sessions::ListedSession>& listed);
     const vexlo::sessions::Combase* combase();
     bool isHostsOwn(const std::wstring& id);
     bool isRemembered(const std::wstring& id, size_t position) const;

@@ -1,0 +1,57 @@
+#pragma once
+
+// The hosts of the guard's tests (guard_host.exe, told its steps on its
+// command line) and the guards the library starts for them, found by their
+// first line in the guard's log.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "guard/GuardLogFile.h"
+#include "harness/ChildProcess.h"
+#include "harness/StandinPlayer.h"
+#include "win/UniqueHandle.h"
+
+namespace vexlo::guardtests {
+
+const DWORD kGenerousMs = 15000; // a request through a stand-in under a loaded Wine
+const wchar_t kHostName[] = L"guard_host.exe";
+
+// A host started from `folder` with its steps, and the two events it shares
+// with the test: it sets `ready` at its "ready" and "signal" steps and waits
+// for `go` at "ready".
+struct Host {
+    Host(const std::wstring& folder, const std::vector<std::string>& steps);
+
+    // Waits for the host to signal, or to end; true when it signalled.
+    bool signalled();
+
+    vexlo::win::UniqueHandle ready, go;
+    vexlo::harness::ChildProcess process;
+    DWORD id = 0;
+};
+
+// The guard of a host: its id, and a handle to wait for its end (empty
+// when it had ended already).
+struct Guard {
+    DWORD id = 0;
+    vexlo::win::UniqueHandle process;
+};
+
+// The guard that wrote "started" for host `hostId`, waiting for that line.
+Guard guardOf(const GuardLogFile& log, DWORD hostId);
+
+// Waits for the guard to end; true when it did.
+bool ended(const Guard& guard);
+
+// Appends the player's new events but its "ready" line to `events`, once
+// what was posted has had its time to arrive; yields them all.
+const std::vector<std::string>& eventsOf(vexlo::harness::StandinPlayer& player,
+                                         std::vector<std::string>& events);
+
+// Fails the test when a host, a guard or a stand-in player still runs.
+void expectNothingLeftRunning();
+
+} // namespace vexlo::guardtests
