@@ -4,7 +4,7 @@
 //   guard_host <ready> <go> <step>...
 //     loads VexloMediaPlayerManager.dll beside itself and takes each step in
 //     turn: pause, play, end (endConnectionWithMediaPlayers), unload (frees
-//     the library), signal (sets the inherited event <ready>), ready (sets
+//     the library), load (loads it again), signal (sets the inherited event <ready>), ready (sets
 //     it and waits for the inherited event <go>), quit (returns from main)
 //     or die (ends its own process at once). After the last step it waits to
 //     be ended.
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "CLogManager.h"
 #include "harness/ExportedManager.h"
@@ -46,6 +47,8 @@ public:
         }
         if (std::strcmp(step, "die") == 0)
             TerminateProcess(GetCurrentProcess(), 3);
+        if (std::strcmp(step, "load") == 0)
+            return !m_manager && load();
         if (!m_manager)
             return false;
         if (std::strcmp(step, "pause") == 0)
@@ -56,7 +59,8 @@ public:
             m_library->endConnection(m_manager.get());
         else if (std::strcmp(step, "unload") == 0) {
             m_manager.reset();
-            return FreeLibrary(m_module);
+            m_library.reset();
+            return FreeLibrary(std::exchange(m_module, nullptr));
         } else
             return false;
         return true;

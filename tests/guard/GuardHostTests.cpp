@@ -256,6 +256,29 @@ TEST_F(GuardedHost, OnlyTheDeadHostsGuardActs) {
     EXPECT_EQ(playerState(), kPlaying);
 }
 
+// Unloaded and loaded again in one process: the first instance's guard
+// finishes its call and ends, and the new instance starts a guard of its own.
+TEST_F(GuardedHost, ALibraryLoadedAgainStartsAGuardOfItsOwn) {
+    Host& host = startHost({"pause", "unload", "ready", "load", "pause", "ready"});
+    ASSERT_TRUE(host.signalled());
+    const Guard first = guardOf(m_log, host.id);
+    EXPECT_TRUE(ended(first));
+    EXPECT_THAT(m_log.linesOf(first.id, host.id),
+                ElementsAre(kGuardStarted, kGuardUnloaded, kGuardClassicPosted));
+    EXPECT_THAT(events(), ElementsAre(kControlPause, kControlPlay));
+    SetEvent(host.go.get());
+    ASSERT_TRUE(host.signalled());
+    const Guard second = guardOf(m_log, host.id, first.id);
+    ASSERT_NE(second.id, 0u) << "the library loaded again started no guard";
+    waitForThePause();
+    host.process.end();
+    EXPECT_TRUE(ended(second));
+    EXPECT_THAT(m_log.linesOf(second.id, host.id),
+                ElementsAre(kGuardStarted, kGuardHostEnded, kGuardClassicPosted));
+    EXPECT_THAT(events(), ElementsAre(kControlPause, kControlPlay, kControlPause, kControlPlay));
+    EXPECT_EQ(playerState(), kPlaying);
+}
+
 // Without the guard beside the library, a host that dies mid-call leaves
 // the player paused, as it always did, and no guard runs.
 TEST_F(GuardedHost, WithoutTheGuardProgramNothingChanges) {

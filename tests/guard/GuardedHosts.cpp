@@ -48,7 +48,7 @@ bool Host::signalled() {
     return WaitForMultipleObjects(2, either, FALSE, kGenerousMs) == WAIT_OBJECT_0;
 }
 
-Guard guardOf(const GuardLogFile& log, DWORD hostId) {
+Guard guardOf(const GuardLogFile& log, DWORD hostId, DWORD except) {
     const std::regex started("^.{24}call guard ([0-9]+) for host " + std::to_string(hostId) +
                              ": started$");
     Guard guard;
@@ -57,7 +57,7 @@ Guard guardOf(const GuardLogFile& log, DWORD hostId) {
         [&] {
             for (const std::string& line : log.allLines()) {
                 std::smatch match;
-                if (std::regex_match(line, match, started))
+                if (std::regex_match(line, match, started) && std::stoul(match[1]) != except)
                     guard.id = std::stoul(match[1]);
             }
             return guard.id != 0;

@@ -40,8 +40,9 @@ struct Guard {
     vexlo::win::UniqueHandle process;
 };
 
-// The guard that wrote "started" for host `hostId`, waiting for that line.
-Guard guardOf(const GuardLogFile& log, DWORD hostId);
+// The guard that wrote "started" for host `hostId`, waiting for that line;
+// one other than guard `except` when that is given.
+Guard guardOf(const GuardLogFile& log, DWORD hostId, DWORD except = 0);
 
 // Waits for the guard to end; true when it did.
 bool ended(const Guard& guard);
