@@ -76,7 +76,7 @@ protected:
         m_view = vexlo::win::MappedView(m_section.get(), FILE_MAP_WRITE);
         ASSERT_TRUE(m_view);
         vexlo::callrecord::initializeCallRecord(*static_cast<CallRecord*>(m_view.get()));
-        m_host = startChild(L"\"" + besideThisProgram(L"guard_host.exe") + L"\" idle");
+        m_host = startChild(L"\"" + besideThisProgram(L"standin_host.exe") + L"\" idle");
         ASSERT_TRUE(m_host);
         m_hostId = GetProcessId(m_host.get());
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The hosts of the guard's tests (guard_host.exe, told its steps on its
+// The hosts of the guard's tests (standin_host.exe, told its steps on its
 // command line) and the guards the library starts for them, found by their
 // first line in the guard's log.
 
@@ -10,27 +10,17 @@
 #include <vector>
 
 #include "guard/GuardLogFile.h"
-#include "harness/ChildProcess.h"
+#include "harness/StandinHost.h"
 #include "harness/StandinPlayer.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::guardtests {
 
 const DWORD kGenerousMs = 15000; // a request through a stand-in under a loaded Wine
-const wchar_t kHostName[] = L"guard_host.exe";
-
-// A host started from `folder` with its steps, and the two events it shares
-// with the test: it sets `ready` at its "ready" and "signal" steps and waits
-// for `go` at "ready".
-struct Host {
-    Host(const std::wstring& folder, const std::vector<std::string>& steps);
-
-    // Waits for the host to signal, or to end; true when it signalled.
-    bool signalled();
-
-    vexlo::win::UniqueHandle ready, go;
-    vexlo::harness::ChildProcess process;
-    DWORD id = 0;
+// A host of the tests; signalled() waits kGenerousMs.
+struct Host : vexlo::harness::StandinHost {
+    using StandinHost::StandinHost;
+    bool signalled() { return StandinHost::signalled(kGenerousMs); }
 };
 
 // The guard of a host: its id, and a handle to wait for its end (empty

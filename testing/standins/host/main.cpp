@@ -1,7 +1,8 @@
-// A host process for the guard's tests, which the tests end as a host ends.
-//   guard_host idle
+// standin_host.exe: a host of the library that the guard's tests and the
+// demonstration end in the middle of a call, as a softphone ends.
+//   standin_host idle
 //     does nothing until it is ended (a host for a record of the test's own);
-//   guard_host <ready> <go> <step>...
+//   standin_host <ready> <go> <step>...
 //     loads VexloMediaPlayerManager.dll beside itself and takes each step in
 //     turn: pause, play, end (endConnectionWithMediaPlayers), unload (frees
 //     the library), load (loads it again), signal (sets the inherited event <ready>), ready (sets
