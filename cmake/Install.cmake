@@ -1,6 +1,7 @@
 # The SDK as a host developer installs it:
-#   bin/       our DLLs, the MinGW runtime they need, and the remoting program
-#              in "Media Interface" and "External": lay it beside the host
+#   bin/       our DLLs, the MinGW runtime they need, the call guard beside
+#              them, and the remoting program in "Media Interface" and
+#              "External": lay it beside the host
 #   include/   the manager, the log manager and the SDK's shared declarations
 #   lib/       import libraries and the CMake package VexloMediaPlayerManager
 #   toolchain/ the cross toolchain file hosts build with
@@ -23,6 +24,7 @@ install(TARGETS VexloMediaPlayerManager VexloLogManager CommonUtilities sdk_inte
         RUNTIME DESTINATION bin
         ARCHIVE DESTINATION lib)
 install(FILES ${VEXLO_MINGW_RUNTIME_DLLS} DESTINATION bin)
+install(PROGRAMS $<TARGET_FILE:call_guard> DESTINATION bin)
 foreach(subfolder "Media Interface" "External")
   install(PROGRAMS $<TARGET_FILE:remoting> DESTINATION "bin/${subfolder}")
 endforeach()
@@ -42,7 +44,7 @@ vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/sdk-readme/
 install(FILES CHANGELOG.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
 
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
-    bin/CommonUtilities.dll "bin/Media Interface/ZovozazeRozoZUR.exe"
+    bin/CommonUtilities.dll bin/VexloCallGuard.exe "bin/Media Interface/ZovozazeRozoZUR.exe"
     bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe
     standins/VexloStandinControl.dll standins/VexloStandinSessions.dll)
 foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})

@@ -6,6 +6,9 @@
 # bash tools/benchmark.sh sessions [OPTIONS]  what the media sessions add to a pause and a
 #                                             resume (the stand-in provider), and a
 #                                             request with no provider
+# bash tools/benchmark.sh guard [OPTIONS]     what the call guard adds to the first pause
+#                                             and to every later pause and resume, with
+#                                             and without the guard program
 # Options go to the benchmark; --help lists them (programs/benchmarks/*.usage).
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/script-options.sh"
@@ -24,6 +27,16 @@ if [ "${1:-}" = sessions ]; then
   case ${status:-0} in 0 | 3) ;; *) exit "$status" ;; esac
   echo
   bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --no-provider "$@" || status=${status:-$?}
+  exit "${status:-0}"
+fi
+if [ "${1:-}" = guard ]; then
+  shift
+  vexlo_check_options "benchmark.sh guard" "$usages/guard.usage" "$@"
+  bash "$here/run-in-prefix.sh" benchprefix ../bench-guard/guard_benchmark.exe "$@" || status=$?
+  case ${status:-0} in 0 | 3) ;; *) exit "$status" ;; esac
+  echo
+  bash "$here/run-in-prefix.sh" benchprefix ../bench-guard/unguarded/guard_benchmark.exe "$@" ||
+    status=${status:-$?}
   exit "${status:-0}"
 fi
 vexlo_check_options benchmark.sh "$usages/process-test.usage" "$@"

@@ -5,7 +5,8 @@
 # control and for the system's media sessions are registered in the
 # demonstration's prefix, so that the remoting program can read the player's
 # state and the library can reach the sessions. Options go to the
-# demonstration; --help lists them (programs/demo/demo.usage).
+# demonstration; --help lists them (programs/demo/demo.usage). With --host-dies
+# the host is a stand-in ended mid-call, beside the library's call guard.
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/script-options.sh"
 vexlo_check_options demo.sh "$here/../programs/demo/demo.usage" "$@"

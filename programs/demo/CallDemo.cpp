@@ -15,6 +15,7 @@
 
 #include "CMediaPlayerManager.h"
 #include "demo/DemoOptions.h"
+#include "demo/HostDies.h"
 #include "common/ProgramFrame.h"
 #include "protocol/RemotingProtocol.h"
 #include "harness/StandinPlayer.h"
@@ -171,7 +172,9 @@ int runCalls(const Options& options) {
     std::vector<Watched> players = startPlayers(options, timeline);
     auto log = VexloLogManager::CLogManager::inMemory();
     std::vector<std::string> faults;
-    {
+    if (options.hostDies)
+        faults = hostDiesMidCall(timeline, *log, players);
+    else {
         Watcher watcher(timeline, *log, players);
         watcher.waitForEvents([](const Watched&) { return size_t(1); }, 5000);
         for (Watched& watched : players)

@@ -52,6 +52,8 @@ Options parse(int argc, char** argv) {
             options.sessions = sessionStates(vexlo::programs::valueAfter(argc, argv, i));
         else if (option == "--user")
             options.user = userAction(vexlo::programs::valueAfter(argc, argv, i));
+        else if (option == "--host-dies")
+            options.hostDies = true;
         else if (option == "--external")
             options.isExternal = 1;
         else if (option == "--calls")
@@ -63,6 +65,10 @@ Options parse(int argc, char** argv) {
         else
             throw vexlo::programs::UsageError("unknown option " + option);
     }
+    if (options.hostDies &&
+        (options.calls != 1 || options.user != "nothing" || options.isExternal != 0))
+        throw vexlo::programs::UsageError(
+            "--host-dies takes one call from \"Media Interface\", without --user");
     return options;
 }
 

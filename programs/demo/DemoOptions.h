@@ -18,6 +18,8 @@ struct Options {
     // What the user does during each call with every player paused for it:
     // nothing, played, played-and-paused, sought or next-item.
     std::string user = "nothing";
+    // One call, in a host that is ended in the middle of it.
+    bool hostDies = false;
 };
 
 // The options of `argv`; throws vexlo::programs::UsageError naming a fault.

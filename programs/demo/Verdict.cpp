@@ -47,11 +47,13 @@ int reportVerdict(const Options& options, const std::vector<std::string>& faults
             std::fprintf(stderr, "call_demo: %s\n", fault.c_str());
         return 1;
     }
-    const std::string pausedForTheCall = options.user == "nothing"
-                                             ? std::string("paused and resumed exactly once")
-                                             : "paused once, then left " +
-                                                   std::string(stateAfterUser(options.user)) +
-                                                   " as the user left it (" + options.user + ")";
+    const std::string pausedForTheCall =
+        options.hostDies ? std::string("paused, then resumed by the call guard after the host "
+                                       "was ended mid-call")
+        : options.user == "nothing"
+            ? std::string("paused and resumed exactly once")
+            : "paused once, then left " + std::string(stateAfterUser(options.user)) +
+                  " as the user left it (" + options.user + ")";
     std::printf("\nThe promise was kept in each of %d call(s):\n", options.calls);
     std::printf("  Windows Media Player, %s: %s\n", options.player.c_str(),
                 options.player == "playing" ? pausedForTheCall.c_str()

@@ -18,6 +18,7 @@
 #include "harness/DebugOutput.h"
 #include "harness/StandinPlayer.h"
 #include "demo/Timeline.h"
+#include "protocol/RemotingProtocol.h"
 #include "harness/Waiting.h"
 
 namespace vexlo::demo {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Where the manager gets its media players. The library registers the Windows
-// Media Player adapter, then the system media sessions adapter; a test build
-// links its own players in their place.
+// Media Player adapter, then the system media sessions adapter, each with
+// the call guard's record kept beside it; a test build links its own players
+// in their place.
 
 #include <list>
 #include <memory>

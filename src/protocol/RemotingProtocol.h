@@ -25,6 +25,11 @@ constexpr char kMediaInterfaceFolder[] = "Media Interface";
 // The title of its top-level window, of any class.
 constexpr wchar_t kWindowTitle[] = L"Zovozaze Rozo ZUR";
 
+// Whoever posts to that window looks for it up to 11 times, each after a
+// 50 ms sleep.
+constexpr int kWindowLookUps = 11;
+constexpr DWORD kLookUpSleepMs = 50;
+
 // The requests posted to that window, both with wParam 0 and lParam 0.
 constexpr UINT kPauseRequest = WM_USER + 102;
 constexpr UINT kPlayRequest = WM_USER + 101;

@@ -31,14 +31,14 @@ std::wstring turnsName(std::wstring path) {
 
 } // namespace
 
-DecisionLog::DecisionLog() {
+DecisionLog::DecisionLog(const wchar_t* fileName) {
     wchar_t folder[MAX_PATH] = {};
     const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return;
     m_path = std::wstring(folder) + L"\\Vexlo";
     CreateDirectoryW(m_path.c_str(), nullptr); // there already, or the open below fails
-    m_path += L"\\ZovozazeRozoZUR.log";
+    m_path += std::wstring(L"\\") + fileName;
     m_turns.reset(CreateMutexW(nullptr, FALSE, turnsName(m_path).c_str()));
 }
 

@@ -38,6 +38,7 @@ public:
 
     DWORD processId() const { return m_information.dwProcessId; }
     HANDLE process() const { return m_information.hProcess; }
+    HANDLE thread() const { return m_information.hThread; }
     // Hands the process handle over; the thread handle stays and closes here.
     UniqueHandle takeProcess() {
         return UniqueHandle(std::exchange(m_information.hProcess, nullptr));

@@ -16,6 +16,7 @@ const DWORD kArrivalMs = 3000;       // a message crossing processes under Wine
 const DWORD kHeldTimeoutMs = 10000;  // a thread start, up to a held call, on a loaded machine
 const DWORD kStartTimeoutMs = 10000; // a program's start or exit under Wine on a loaded machine
 const DWORD kSlowRequestMs = 15000;  // a request through a slow control under a loaded Wine
+const DWORD kHostRequestMs = 15000;  // a stand-in host's request, its guard's start with it
 const DWORD kOpenTimeoutMs = 20000;  // the stand-in player's first start under a loaded Wine
 
 // Quiet windows.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "win/ModuleFileName.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::sessions {
@@ -27,17 +28,7 @@ std::wstring hostAppUserModelId() {
 }
 
 std::wstring hostExecutableName() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, &path[0], DWORD(path.size()));
-        if (length == 0)
-            return std::wstring();
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    const std::wstring path = vexlo::win::moduleFileName(nullptr);
     const size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }

@@ -1,5 +1,6 @@
 #include "adapters/sessions/SessionProperties.h"
 
+#include "adapters/sessions/RequestDeadline.h"
 #include "adapters/sessions/WinRtString.h"
 #include "win/ComPtr.h"
 
@@ -41,6 +42,24 @@ void noteTimeline(ISession& session, vexlo::resume::Whereabouts& whereabouts) {
     whereabouts.hasPosition = position != 0 || updated != 0;
     whereabouts.position = position;
     whereabouts.publishedAt = updated;
+}
+
+std::vector<vexlo::resume::Whereabouts>
+whereaboutsOf(const Combase& combase, const std::vector<const ListedSession*>& sessions,
+              DWORD requestStart) {
+    OperationBatch batch;
+    std::vector<Pending<IMediaProperties*>> reads;
+    for (const ListedSession* session : sessions)
+        reads.push_back(
+            startPropertiesRead(*session->session.get(), batch, deadlineFor(requestStart)));
+    batch.wait();
+    std::vector<vexlo::resume::Whereabouts> found(sessions.size());
+    for (size_t i = 0; i < sessions.size(); ++i) {
+        notePropertiesRead(combase, batch, reads[i], found[i]);
+        noteTimeline(*sessions[i]->session.get(), found[i]);
+        found[i].notedAt = systemTimeNow();
+    }
+    return found;
 }
 
 int64_t systemTimeNow() {

@@ -6,10 +6,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "adapters/sessions/AsyncWait.h"
 #include "adapters/sessions/Combase.h"
 #include "adapters/sessions/PendingOperation.h"
+#include "adapters/sessions/SessionList.h"
 #include "adapters/sessions/WinRtAbi.h"
 #include "resume/Whereabouts.h"
 
@@ -25,6 +27,12 @@ void notePropertiesRead(const Combase& combase, OperationBatch& batch,
 // A timeline is published when the app gives a position or an update time:
 // many give neither (all zero).
 void noteTimeline(ISession& session, vexlo::resume::Whereabouts& whereabouts);
+
+// Where each of `sessions` is now: their items read together in one batch
+// within the request started at `requestStart`, their timelines read after.
+std::vector<vexlo::resume::Whereabouts>
+whereaboutsOf(const Combase& combase, const std::vector<const ListedSession*>& sessions,
+              DWORD requestStart);
 
 // The system time in DateTime units: 100-ns units since 1601-01-01 UTC.
 int64_t systemTimeNow();

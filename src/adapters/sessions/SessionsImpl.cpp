@@ -8,6 +8,7 @@
 #include "adapters/sessions/SessionCommands.h"
 #include "adapters/sessions/SessionList.h"
 #include "adapters/sessions/SessionProperties.h"
+#include "adapters/sessions/SessionResume.h"
 #include "adapters/sessions/WinRtApartment.h"
 #include "win/TextConversion.h"
 
@@ -27,34 +28,6 @@ bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
                                               TRUE) == CSTR_EQUAL;
 }
 
-// The tick count an operation started now must end by: its own time, within
-// what is left of the request's.
-DWORD deadlineFor(DWORD requestStart) {
-    const DWORD spent = GetTickCount() - requestStart;
-    const DWORD left = spent < SessionsImpl::kRequestMs ? SessionsImpl::kRequestMs - spent : 0;
-    return GetTickCount() + (left < SessionsImpl::kOperationMs ? left : SessionsImpl::kOperationMs);
-}
-
-// Where each of `sessions` is now: their properties read together in one
-// batch, their timelines read after.
-std::vector<Whereabouts> whereaboutsOf(const Combase& runtime,
-                                       const std::vector<const ListedSession*>& sessions,
-                                       DWORD requestStart) {
-    OperationBatch batch;
-    std::vector<Pending<IMediaProperties*>> reads;
-    for (const ListedSession* session : sessions)
-        reads.push_back(
-            startPropertiesRead(*session->session.get(), batch, deadlineFor(requestStart)));
-    batch.wait();
-    std::vector<Whereabouts> found(sessions.size());
-    for (size_t i = 0; i < sessions.size(); ++i) {
-        notePropertiesRead(runtime, batch, reads[i], found[i]);
-        noteTimeline(*sessions[i]->session.get(), found[i]);
-        found[i].notedAt = systemTimeNow();
-    }
-    return found;
-}
-
 } // namespace
 
 // A session and its operation in a batch.
@@ -63,9 +36,31 @@ struct SessionsImpl::Commanded {
     Pending<boolean> command;
 };
 
-struct SessionsImpl::Resumable {
-    const Remembered* remembered;
-    const ListedSession* listed;
+// The resume's report, in the adapter's own log lines.
+class SessionsImpl::ResumeLog : public ResumeReport {
+public:
+    explicit ResumeLog(SessionsImpl& adapter) : m_adapter(adapter) {}
+
+    void sessionsOfIdChanged(const std::wstring& id) override {
+        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
+                             "Media sessions of " + narrow(id) +
+                                 " changed during the call: none resumed");
+    }
+    void notPaused(const std::wstring&) override {}
+    void moved(const std::wstring& id, const std::string& how) override {
+        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
+                             "Media session " + narrow(id) + " " + how +
+                                 " during the call: not resumed");
+    }
+    void resumed(const std::wstring& id, const std::string& why) override {
+        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
+                             why.empty()
+                                 ? "Resumed media session " + narrow(id)
+                                 : "Media session " + narrow(id) + " did not resume: " + why);
+    }
+
+private:
+    SessionsImpl& m_adapter;
 };
 
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
@@ -180,47 +175,23 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
                    "Media session " + narrow(session.listed->id) + " did not pause: " + why);
     }
+    if (paused.empty())
+        return;
+    // Remembered at once, before where each was is read: an observer that
+    // keeps them against the host's end has them from here on.
+    const size_t first = m_paused.size();
+    for (const ListedSession* session : paused)
+        m_paused.push_back(Remembered{session->id, session->position, session->sessionsOfId, {}});
+    if (m_observer)
+        m_observer->pausedSessionsChanged(m_paused);
     const std::vector<Whereabouts> pausedAt = whereaboutsOf(runtime, paused, start);
     for (size_t i = 0; i < paused.size(); ++i) {
-        m_paused.push_back(
-            Remembered{paused[i]->id, paused[i]->position, paused[i]->sessionsOfId, pausedAt[i]});
+        m_paused[first + i].pausedAt = pausedAt[i];
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
                    "Paused media session " + narrow(paused[i]->id));
     }
-}
-
-std::vector<SessionsImpl::Resumable>
-SessionsImpl::stillPaused(const std::vector<Remembered>& paused,
-                          const std::vector<ListedSession>& listed) {
-    std::vector<Resumable> resumable;
-    std::vector<std::wstring> changedIds;
-    for (const Remembered& session : paused) {
-        size_t sessionsOfId = 0;
-        const ListedSession* now = nullptr;
-        for (const ListedSession& candidate : listed) {
-            if (candidate.id != session.id)
-                continue;
-            ++sessionsOfId;
-            if (candidate.position == session.position)
-                now = &candidate;
-        }
-        if (sessionsOfId != session.sessionsOfId) {
-            bool logged = false;
-            for (const std::wstring& id : changedIds)
-                logged = logged || id == session.id;
-            if (!logged) {
-                changedIds.push_back(session.id);
-                logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                           "Media sessions of " + narrow(session.id) +
-                               " changed during the call: none resumed");
-            }
-            continue;
-        }
-        // Resumed, stopped or closed by the user meanwhile: left alone.
-        if (now && now->status == kPaused)
-            resumable.push_back({&session, now});
-    }
-    return resumable;
+    if (m_observer)
+        m_observer->pausedSessionsChanged(m_paused);
 }
 
 void SessionsImpl::playMedia(int) {
@@ -231,34 +202,9 @@ void SessionsImpl::playMedia(int) {
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
-    const std::vector<Resumable> resumable = stillPaused(paused, listed);
-    std::vector<const ListedSession*> sessions;
-    for (const Resumable& session : resumable)
-        sessions.push_back(session.listed);
-    const std::vector<Whereabouts> now = whereaboutsOf(*runtime, sessions, start);
-    OperationBatch batch;
-    std::vector<Commanded> resuming;
-    for (size_t i = 0; i < resumable.size(); ++i) {
-        const std::string moved =
-            vexlo::resume::movedSince(resumable[i].remembered->pausedAt, now[i]);
-        if (!moved.empty()) {
-            logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                       "Media session " + narrow(resumable[i].listed->id) + " " + moved +
-                           " during the call: not resumed");
-            continue;
-        }
-        resuming.push_back({resumable[i].listed, startCommand(*resumable[i].listed->session.get(),
-                                                              false, batch, deadlineFor(start))});
-    }
-    batch.wait();
-    for (Commanded& session : resuming) {
-        const std::string why = commandOutcome(batch, session.command);
-        const std::string id = narrow(session.listed->id);
-        logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                   why.empty() ? "Resumed media session " + id
-                               : "Media session " + id + " did not resume: " + why);
-    }
+    ResumeLog report(*this);
+    resumePausedSessions(*runtime, paused, listSessions(*runtime, deadlineFor(start)), start,
+                         report);
 }
 
 void SessionsImpl::logMessage(const char* functionName, int line, const std::string& message) {

@@ -35,7 +35,8 @@
 
 #include "CLogManager.h"
 #include "interfaces/IMediaPlayerFunctions.h"
-#include "resume/Whereabouts.h"
+#include "adapters/sessions/PausedSession.h"
+#include "adapters/sessions/RequestDeadline.h"
 
 namespace vexlo::sessions {
 class Combase;
@@ -52,8 +53,8 @@ public:
     explicit SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager);
     ~SessionsImpl() override;
 
-    static const DWORD kOperationMs = 1000;
-    static const DWORD kRequestMs = 2000;
+    static const DWORD kOperationMs = vexlo::sessions::kOperationMs;
+    static const DWORD kRequestMs = vexlo::sessions::kRequestMs;
     static const DWORD kChangingMs = 300;
 
     // Pauses every playing session but the host's own; remembers each one
@@ -67,15 +68,28 @@ public:
     // is remembered, so that the resume always comes.
     bool isMediaPlayerOpen() override;
 
-private:
-    struct Remembered {
-        std::wstring id;
-        size_t position; // among the sessions of its id
-        size_t sessionsOfId;
-        vexlo::resume::Whereabouts pausedAt;
+    // The sessions paused and not yet resumed.
+    const std::vector<vexlo::sessions::PausedSession>& pausedSessions() const { return m_paused; }
+
+    // Told inside a pause request, on the request's thread, each time the
+    // sessions paused and not yet resumed have changed: as soon as the
+    // pauses have succeeded, before where each was is read, and again with
+    // where each was. It writes nothing to the log.
+    class PauseObserver {
+    public:
+        virtual void
+        pausedSessionsChanged(const std::vector<vexlo::sessions::PausedSession>& paused) = 0;
+
+    protected:
+        ~PauseObserver() = default;
     };
+    // One observer at most, null for none; it outlives every request.
+    void observePauses(PauseObserver* observer) { m_observer = observer; }
+
+private:
+    using Remembered = vexlo::sessions::PausedSession;
     struct Commanded;
-    struct Resumable;
+    class ResumeLog;
 
     // Waits for the pauses under way in `batch`, and meanwhile looks again
     // at the sessions that were changing items when the request started.
@@ -92,10 +106,6 @@ private:
     void rememberPaused(const vexlo::sessions::Combase& runtime,
                         vexlo::sessions::OperationBatch& batch, std::vector<Commanded>& pausing,
                         DWORD start);
-    // The paused sessions of `paused` that are still listed in `listed` and
-    // paused now.
-    std::vector<Resumable> stillPaused(const std::vector<Remembered>& paused,
-                                       const std::vector<vexlo::sessions::ListedSession>& listed);
     const vexlo::sessions::Combase* combase();
     bool isHostsOwn(const std::wstring& id);
     bool isRemembered(const std::wstring& id, size_t position) const;
@@ -106,6 +116,7 @@ private:
     bool m_identityKnown = false;
     std::wstring m_hostId, m_hostExecutable;
     std::vector<Remembered> m_paused;
+    PauseObserver* m_observer = nullptr;
 };
 
 } // namespace MediaPlayerAdapter

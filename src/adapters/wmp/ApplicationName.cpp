@@ -2,9 +2,10 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
 #include "CommonUtilities.h"
+#include "win/ModuleFileName.h"
 
 namespace MediaPlayerAdapter {
 
@@ -13,19 +14,9 @@ namespace {
 // The folder of the host's executable in 16-bit text, without a trailing
 // backslash, or nothing when the system does not say.
 std::wstring hostFolder() {
-    // GetModuleFileNameW truncates silently: grow until the whole name fits.
-    std::vector<wchar_t> name(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
-        if (length == 0)
-            return std::wstring();
-        if (length < name.size()) {
-            const std::wstring path(name.data(), length);
-            const std::wstring::size_type slash = path.find_last_of(L"\\/");
-            return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
-        }
-        name.resize(name.size() * 2);
-    }
+    const std::wstring path = vexlo::win::moduleFileName(nullptr);
+    const std::wstring::size_type slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
 } // namespace

@@ -78,4 +78,8 @@ void WMPImpl::logMessage(VexloLogManager::LogTypes type, std::string functionNam
     m_logManager->writeLog(type, functionName, line, message);
 }
 
+bool WMPImpl::isPausedByUs() {
+    return s_mediaPausedByUs;
+}
+
 } // namespace MediaPlayerAdapter

@@ -42,6 +42,10 @@ public:
     // exists.
     bool isMediaPlayerOpen() override;
 
+    // True while a pause message of ours is pending, for the call guard's
+    // record.
+    static bool isPausedByUs();
+
 private:
     explicit WMPImpl(std::shared_ptr<VexloLogManager::CLogManager> logManager);
 

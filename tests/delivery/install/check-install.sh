@@ -53,6 +53,7 @@ grep -q "^#define VEXLO_MEDIAPLAYERMANAGER_VERSION \"$version\"$" "$sdk/include/
   fail "the installed CMediaPlayerManager.h does not state version $version"
 
 for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUtilities.dll \
+            bin/VexloCallGuard.exe \
             bin/libgcc_s_dw2-1.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
             "bin/Media Interface/ZovozazeRozoZUR.exe" bin/External/ZovozazeRozoZUR.exe \
             include/CMediaPlayerManager.h include/CLogManager.h include/SdkConstants.h \
@@ -65,7 +66,8 @@ for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUt
   [ -e "$sdk/$file" ] || fail "the SDK lacks $file"
 done
 # bin/ is what a host lays beside itself: the SDK's runtime and nothing else.
-extra=$(cd "$sdk/bin" && find . -type f | grep -v -e '\.dll$' -e '/ZovozazeRozoZUR\.exe$' || true)
+extra=$(cd "$sdk/bin" && find . -type f |
+          grep -v -e '\.dll$' -e '/ZovozazeRozoZUR\.exe$' -e '^\./VexloCallGuard\.exe$' || true)
 [ -z "$extra" ] || fail "bin/ holds more than the runtime: $extra"
 standins=$(cd "$sdk/standins" && ls | paste -sd' ')
 [ "$standins" = "VexloStandinControl.dll VexloStandinSessions.dll standin_player.exe" ] ||

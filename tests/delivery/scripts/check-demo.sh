@@ -4,7 +4,8 @@
 # with sessions in every state: it keeps the promise for each (playing: paused
 # during the call and playing after it; paused or stopped: untouched) and says
 # so, exiting 0. A user who plays and pauses again during the call finds
-# both players paused after it.
+# both players paused after it. A host ended mid-call has both players
+# playing again, resumed by its call guard.
 set -uo pipefail
 source_dir=$1 build_dir=$2
 failures=0
@@ -45,6 +46,19 @@ for verdict in "Windows Media Player, playing: paused once, then left paused" \
                "MusicApp1.exe, playing: paused once, then left paused"; do
   if [ "$status" -ne 0 ] || [[ "$out" != *"$verdict"* ]]; then
     echo "FAILED: demo.sh --user played-and-paused exited $status, lacking '$verdict':"
+    echo "$out" | sed 's/^/    /'
+    failures=$((failures + 1))
+    break
+  fi
+done
+out=$(VEXLO_BUILD_DIR=$build_dir timeout 120 bash "$source_dir/tools/demo.sh" --host-dies 2>&1)
+status=$?
+[ "$status" -ne 124 ] || out+=$'\n'"(demo.sh did not end within 120 s: ended)"
+for verdict in "Windows Media Player, playing: paused, then resumed by the call guard" \
+               "MusicApp1.exe, playing: paused, then resumed by the call guard" \
+               "guard   classic player: play posted to the remoting program"; do
+  if [ "$status" -ne 0 ] || [[ "$out" != *"$verdict"* ]]; then
+    echo "FAILED: demo.sh --host-dies exited $status, lacking '$verdict':"
     echo "$out" | sed 's/^/    /'
     failures=$((failures + 1))
     break

@@ -57,6 +57,9 @@ cases=(
   "sessions_benchmark.exe|--help|0|--no-provider"
   "sessions_benchmark.exe|--runs 1001|2|--runs takes a whole number from 1 to 1000, not '1001'"
   "sessions_benchmark.exe|--runs|2|--runs needs a value"
+  "../bench-guard/guard_benchmark.exe|--help|0|--runs N"
+  "../bench-guard/guard_benchmark.exe|--runs 100001|2|--runs takes a whole number from 1 to 100000, not '100001'"
+  "../bench-guard/guard_benchmark.exe|--loud|2|unknown option --loud"
 )
 
 for entry in "${cases[@]}"; do
@@ -78,6 +81,7 @@ done
 # status | text its output holds
 scripts=(
   "demo.sh|--help|0|usage: bash tools/demo.sh"
+  "demo.sh|--help|0|--host-dies"
   "demo.sh|--player paused --loud|2|demo.sh: unknown option --loud"
   "demo.sh|--calls|2|demo.sh: --calls needs a value"
   "soak.sh|--help|0|usage: bash tools/soak.sh"
@@ -85,9 +89,12 @@ scripts=(
   "benchmark.sh|--help|0|usage: bash tools/benchmark.sh [--extra"
   "benchmark.sh|--help|0|bash tools/benchmark.sh remoting [OPTIONS]"
   "benchmark.sh|--help|0|bash tools/benchmark.sh sessions [OPTIONS]"
+  "benchmark.sh|--help|0|bash tools/benchmark.sh guard [OPTIONS]"
   "benchmark.sh|--loud|2|benchmark.sh: unknown option --loud"
   "benchmark.sh|remoting --help|0|usage: bash tools/benchmark.sh remoting"
   "benchmark.sh|sessions --runs|2|benchmark.sh sessions: --runs needs a value"
+  "benchmark.sh|guard --runs|2|benchmark.sh guard: --runs needs a value"
+  "benchmark.sh|guard --help|0|usage: bash tools/benchmark.sh guard"
   "test.sh|--help|0|usage: bash tools/test.sh"
   "test.sh|--loud|2|test.sh: unknown option --loud"
   "sdk-archive.sh|--loud|2|sdk-archive.sh: unknown option --loud"

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "harness/GuardTexts.h"
 #include "harness/ProgramFolder.h"
 #include "harness/WireLiterals.h"
 
@@ -17,13 +19,20 @@ namespace {
 using namespace vexlo::harness;
 
 struct Shipped {
-    std::wstring path; // under bin/
+    std::wstring path; // from bin/
     std::wstring originalName;
     std::wstring described = std::wstring(); // a text the description holds
 };
 
 // What the description of a stand-in holds: that it is one, for tests only.
 const wchar_t kStandin[] = L"test stand-in";
+
+// The call guard where it is built, apart from bin/.
+std::wstring builtGuard() {
+    std::wstring folder(VEXLO_GUARD_FOLDER, VEXLO_GUARD_FOLDER + strlen(VEXLO_GUARD_FOLDER));
+    std::replace(folder.begin(), folder.end(), L'/', L'\\');
+    return folder + L"\\" + kGuardName;
+}
 
 class VersionResource : public testing::TestWithParam<Shipped> {};
 
@@ -79,9 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Shipped{std::wstring(kMediaInterfaceFolderW) + L"\\" + kRemotingName,
                             kRemotingName},
                     Shipped{std::wstring(kExternalFolderW) + L"\\" + kRemotingName, kRemotingName},
+                    Shipped{builtGuard(), kGuardName},
                     Shipped{L"standin_player.exe", L"standin_player.exe", kStandin},
                     Shipped{L"VexloStandinControl.dll", L"VexloStandinControl.dll", kStandin},
                     Shipped{L"VexloStandinSessions.dll", L"VexloStandinSessions.dll", kStandin},
+                    Shipped{L"standin_host.exe", L"standin_host.exe", kStandin},
                     Shipped{L"call_demo.exe", L"call_demo.exe"}, Shipped{L"soak.exe", L"soak.exe"},
                     Shipped{L"remoting_benchmark.exe", L"remoting_benchmark.exe"},
                     Shipped{L"version_tests.exe", L"version_tests.exe"}),

@@ -1,0 +1,54 @@
+#include "guard/SessionsResume.h"
+
+#include "adapters/sessions/Combase.h"
+#include "adapters/sessions/RequestDeadline.h"
+#include "adapters/sessions/SessionList.h"
+#include "adapters/sessions/SessionResume.h"
+#include "adapters/sessions/WinRtApartment.h"
+#include "win/TextConversion.h"
+
+namespace vexlo::guard {
+
+namespace {
+
+using vexlo::win::narrow;
+
+class ResumeLines : public vexlo::sessions::ResumeReport {
+public:
+    void sessionsOfIdChanged(const std::wstring& id) override {
+        lines.push_back("media sessions of " + narrow(id, CP_UTF8) +
+                        " changed during the call: none resumed");
+    }
+    void notPaused(const std::wstring& id) override {
+        lines.push_back("media session " + narrow(id, CP_UTF8) +
+                        " is no longer paused: left alone");
+    }
+    void moved(const std::wstring& id, const std::string& how) override {
+        lines.push_back("media session " + narrow(id, CP_UTF8) + " " + how +
+                        " during the call: left alone");
+    }
+    void resumed(const std::wstring& id, const std::string& why) override {
+        lines.push_back(why.empty()
+                            ? "media session " + narrow(id, CP_UTF8) + " resumed"
+                            : "media session " + narrow(id, CP_UTF8) + " did not resume: " + why);
+    }
+
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+std::vector<std::string> resumeSessions(const std::vector<vexlo::sessions::PausedSession>& paused) {
+    const vexlo::sessions::Combase runtime;
+    if (!runtime.available())
+        return {"media sessions: no sessions service, none resumed"};
+    const DWORD start = GetTickCount();
+    const vexlo::sessions::WinRtApartment apartment(runtime);
+    ResumeLines report;
+    vexlo::sessions::resumePausedSessions(
+        runtime, paused,
+        vexlo::sessions::listSessions(runtime, vexlo::sessions::deadlineFor(start)), start, report);
+    return report.lines;
+}
+
+} // namespace vexlo::guard

@@ -1,0 +1,95 @@
+// VexloCallGuard.exe, the call guard. The media player manager starts one
+// for its host process at the first request that pauses anything, handing
+// it the section that holds the record of what it paused, the host process
+// and the event it sets when it is unloaded. When the host ends or the
+// library is unloaded with a pause outstanding, the guard finishes the call
+// in the host's place, under the same rules as playMedia (the classic player
+// through the remoting program, the media sessions through the system's
+// sessions), and ends. It has no window.
+
+#include <windows.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "callrecord/CallRecord.h"
+#include "guard/ClassicResume.h"
+#include "guard/GuardArguments.h"
+#include "guard/GuardLog.h"
+#include "guard/SessionsResume.h"
+#include "win/MappedView.h"
+#include "win/UniqueHandle.h"
+
+namespace {
+
+using vexlo::callrecord::Contents;
+using vexlo::callrecord::Reading;
+using vexlo::guard::GuardLog;
+
+// Resumes what the record says is outstanding, once nothing writes it any more.
+void finishTheCall(const vexlo::win::MappedView& view, GuardLog& log) {
+    Contents contents;
+    switch (vexlo::callrecord::readCallRecord(view.get(), view.bytes(), contents)) {
+    case Reading::Torn:
+        log.write("the record is torn: nothing resumed");
+        return;
+    case Reading::Malformed:
+        log.write("the record is malformed: nothing resumed");
+        return;
+    case Reading::Read:
+        break;
+    }
+    if (contents.sessionsPastRoom != 0)
+        log.write(std::to_string(contents.sessionsPastRoom) +
+                  " paused media sessions past the record's room: not guarded");
+    if (!contents.classicPaused && contents.sessions.empty()) {
+        log.write("nothing outstanding");
+        return;
+    }
+    // Both at once: the remoting window's look-ups and the sessions'
+    // deadlines together stay within the guard's bound.
+    std::future<std::string> classic;
+    if (contents.classicPaused)
+        classic = std::async(std::launch::async, vexlo::guard::resumeClassicPlayer);
+    if (!contents.sessions.empty()) {
+        for (const std::string& line : vexlo::guard::resumeSessions(contents.sessions))
+            log.write(line);
+    }
+    if (classic.valid())
+        log.write(classic.get());
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    vexlo::guard::GuardArguments arguments;
+    if (!vexlo::guard::parseGuardArguments(GetCommandLineW(), arguments)) {
+        GuardLog(0).write("the command line is not the library's: nothing guarded");
+        return 2;
+    }
+    const vexlo::win::UniqueHandle section(arguments.section);
+    const vexlo::win::UniqueHandle host(arguments.host);
+    const vexlo::win::UniqueHandle unloaded(arguments.unloaded);
+    GuardLog log(arguments.hostId);
+    const vexlo::win::MappedView view(section.get(), FILE_MAP_READ);
+    if (!view) {
+        log.write("the record cannot be read, error " + std::to_string(GetLastError()) +
+                  ": nothing guarded");
+        return 2;
+    }
+    log.write("started");
+    const HANDLE ends[] = {host.get(), unloaded.get()};
+    const DWORD ended = WaitForMultipleObjects(2, ends, FALSE, INFINITE);
+    if (ended == WAIT_OBJECT_0)
+        log.write("the host ended");
+    else if (ended == WAIT_OBJECT_0 + 1)
+        log.write("the library was unloaded");
+    else {
+        log.write("the host cannot be watched, error " + std::to_string(GetLastError()) +
+                  ": nothing resumed");
+        return 2;
+    }
+    finishTheCall(view, log);
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The call guard's log texts as the tests expect them, written once here as
+// literals (not taken from the guard): each follows
+// "call guard <guard id> for host <host id>: ".
+
+namespace vexlo::harness {
+
+const char kGuardStarted[] = "started";
+const char kGuardHostEnded[] = "the host ended";
+const char kGuardUnloaded[] = "the library was unloaded";
+const char kGuardNothingOutstanding[] = "nothing outstanding";
+const char kGuardTorn[] = "the record is torn: nothing resumed";
+const char kGuardMalformed[] = "the record is malformed: nothing resumed";
+const char kGuardBadCommandLine[] = "the command line is not the library's: nothing guarded";
+const char kGuardClassicPosted[] = "classic player: play posted to the remoting program";
+const char kGuardClassicNoWindow[] = "classic player: no remoting program running, nothing posted";
+// "media session <id>" and one of these.
+const char kGuardSessionResumed[] = " resumed";
+const char kGuardSessionNotPaused[] = " is no longer paused: left alone";
+const char kGuardSessionMovedInItem[] = " moved in its item during the call: left alone";
+
+const wchar_t kGuardName[] = L"VexloCallGuard.exe";
+const wchar_t kGuardLogName[] = L"VexloCallGuard.log";
+
+} // namespace vexlo::harness
