@@ -37,8 +37,10 @@ std::vector<std::string> GuardLogFile::allLines() const {
 }
 
 std::vector<std::string> GuardLogFile::linesOf(DWORD guardId, DWORD hostId) const {
-    const std::string prefix =
-        "call guard " + std::to_string(guardId) + " for host " + std::to_string(hostId) + ": ";
+    // The writer's process id, then the guard's and its host's as the guard names them.
+    const std::string prefix = "[" + std::to_string(guardId) + "] call guard " +
+                               std::to_string(guardId) + " for host " + std::to_string(hostId) +
+                               ": ";
     std::vector<std::string> lines;
     for (const std::string& line : allLines()) {
         if (line.size() > kTimeLength && line.compare(kTimeLength, prefix.size(), prefix) == 0)

@@ -13,8 +13,8 @@
 namespace vexlo::guardtests {
 
 Guard guardOf(const GuardLogFile& log, DWORD hostId, DWORD except) {
-    const std::regex started("^.{24}call guard ([0-9]+) for host " + std::to_string(hostId) +
-                             ": started$");
+    const std::regex started("^.{24}\\[([0-9]+)\\] call guard \\1 for host " +
+                             std::to_string(hostId) + ": started$");
     Guard guard;
     const vexlo::harness::WaitingFor waiting("the guard's first line");
     vexlo::harness::waitUntil(
