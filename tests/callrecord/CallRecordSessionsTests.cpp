@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "callrecord/CallRecord.h"
-#include "guard/PausedSessions.h"
+#include "callrecord/PausedSessions.h"
 
 using vexlo::callrecord::CallRecord;
 using vexlo::callrecord::Contents;
