@@ -5,8 +5,16 @@
 namespace vexlo::guardtests {
 
 namespace {
-// "yyyy-mm-dd hh:mm:ss.mmm " before every line.
+// "yyyy-mm-dd hh:mm:ss.mmm [<writer's process id>] " before every line.
 const size_t kTimeLength = 24;
+
+// Where a line's text begins, past its time and its writer's process id.
+size_t textStart(const std::string& line) {
+    if (line.size() <= kTimeLength || line[kTimeLength] != '[')
+        return std::string::npos;
+    const size_t close = line.find("] ", kTimeLength);
+    return close == std::string::npos ? close : close + 2;
+}
 } // namespace
 
 GuardLogFile::GuardLogFile() {
@@ -41,8 +49,9 @@ std::vector<std::string> GuardLogFile::linesOf(DWORD guardId, DWORD hostId) cons
         "call guard " + std::to_string(guardId) + " for host " + std::to_string(hostId) + ": ";
     std::vector<std::string> lines;
     for (const std::string& line : allLines()) {
-        if (line.size() > kTimeLength && line.compare(kTimeLength, prefix.size(), prefix) == 0)
-            lines.push_back(line.substr(kTimeLength + prefix.size()));
+        const size_t start = textStart(line);
+        if (start != std::string::npos && line.compare(start, prefix.size(), prefix) == 0)
+            lines.push_back(line.substr(start + prefix.size()));
     }
     return lines;
 }

@@ -19,8 +19,9 @@ public:
     GuardLogFile(const GuardLogFile&) = delete;
     GuardLogFile& operator=(const GuardLogFile&) = delete;
 
-    // The lines of guard `guardId` for host `hostId`, each without its time
-    // and the "call guard <id> for host <id>: " that every one starts with.
+    // The lines of guard `guardId` for host `hostId`, each without its time,
+    // its writer's process id and the "call guard <id> for host <id>: " that
+    // every one starts with.
     std::vector<std::string> linesOf(DWORD guardId, DWORD hostId) const;
     // Every line, whole.
     std::vector<std::string> allLines() const;
