@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "CLogManager.h"
 #include "win/ComPtr.h"
 #include "adapters/sessions/Combase.h"

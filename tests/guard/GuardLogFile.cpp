@@ -5,7 +5,7 @@
 namespace vexlo::guardtests {
 
 namespace {
-// "yyyy-mm-dd hh:mm:ss.mmm " before every line.
+// "yyyy-mm-dd hh:mm:ss.mmm " before every line, then its writer's process id.
 const size_t kTimeLength = 24;
 } // namespace
 

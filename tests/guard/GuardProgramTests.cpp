@@ -11,6 +11,7 @@
 #include <string>
 
 #include "callrecord/CallRecord.h"
+#include "guard/GuardChildren.h"
 #include "guard/GuardLogFile.h"
 #include "harness/Bounds.h"
 #include "harness/ChildProcess.h"
@@ -21,7 +22,6 @@
 #include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 #include "win/MappedView.h"
-#include "win/ProcessInformation.h"
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
@@ -29,6 +29,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using vexlo::callrecord::CallRecord;
 using vexlo::guardtests::GuardLogFile;
+using vexlo::guardtests::startChild;
 using vexlo::win::UniqueHandle;
 
 namespace {
@@ -38,16 +39,6 @@ UniqueHandle inheritable(HANDLE handle) {
     DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE,
                     DUPLICATE_SAME_ACCESS);
     return UniqueHandle(copy);
-}
-
-ChildProcess startChild(std::wstring commandLine, BOOL inheritHandles = FALSE) {
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    vexlo::win::ProcessInformation started;
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, inheritHandles, 0, nullptr,
-                        nullptr, &startup, started.receive()))
-        return ChildProcess();
-    return ChildProcess(started.takeProcess());
 }
 
 enum class End { Host, Unload };
@@ -201,17 +192,5 @@ INSTANTIATE_TEST_SUITE_P(
                               false,
                               {kGuardStarted, kGuardUnloaded, kGuardMalformed}}),
     [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
-
-// A command line not of the library's making guards nothing, and says so.
-TEST(GuardProgramCommandLine, AStrangeOneEndsTheGuardAtOnce) {
-    GuardLogFile log;
-    ChildProcess guard = startChild(L"\"" + besideThisProgram(kGuardName) + L"\" --section 4");
-    ASSERT_TRUE(guard);
-    EXPECT_TRUE(guard.exited(kStartTimeoutMs));
-    DWORD code = 0;
-    GetExitCodeProcess(guard.get(), &code);
-    EXPECT_EQ(code, 2u);
-    EXPECT_THAT(log.linesOf(GetProcessId(guard.get()), 0), ElementsAre(kGuardBadCommandLine));
-}
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/WinRtAbi.h"
 #include "win/ComPtr.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/PendingOperation.h"
 #include "adapters/sessions/WinRtAbi.h"
 

@@ -1,6 +1,6 @@
 #include "adapters/sessions/SessionList.h"
 
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/PendingOperation.h"
 #include "adapters/sessions/WinRtString.h"
 

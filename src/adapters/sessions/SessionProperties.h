@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "adapters/sessions/AsyncWait.h"
 #include "adapters/sessions/Combase.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/PendingOperation.h"
 #include "adapters/sessions/SessionList.h"
 #include "adapters/sessions/WinRtAbi.h"

@@ -1,6 +1,6 @@
 #include "adapters/sessions/SessionResume.h"
 
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/PendingOperation.h"
 #include "adapters/sessions/RequestDeadline.h"
 #include "adapters/sessions/SessionCommands.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "adapters/sessions/AsyncWait.h"
 #include "adapters/sessions/Combase.h"
 #include "adapters/sessions/HostIdentity.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/SessionCommands.h"
 #include "adapters/sessions/SessionList.h"
 #include "adapters/sessions/SessionProperties.h"

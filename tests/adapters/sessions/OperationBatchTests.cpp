@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 #include "adapters/sessions/WinRtAbi.h"
 #include "win/ComObject.h"
 

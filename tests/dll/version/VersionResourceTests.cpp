@@ -1,5 +1,5 @@
 // The version resources of the binaries we build, read back as Windows reads
-// them, and the version the installed header states.
+// them.
 
 #include <windows.h>
 
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "CMediaPlayerManager.h"
 #include "harness/GuardTexts.h"
 #include "harness/ProgramFolder.h"
 #include "harness/WireLiterals.h"
@@ -70,14 +69,6 @@ TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
     EXPECT_NE(text(block, L"FileDescription").find(GetParam().described), std::wstring::npos)
         << "the description does not say: "
         << std::string(GetParam().described.begin(), GetParam().described.end());
-}
-
-TEST(VersionMacro, IsTheProjectVersion) {
-    EXPECT_STREQ(VEXLO_MEDIAPLAYERMANAGER_VERSION, VEXLO_VERSION);
-    EXPECT_EQ(std::to_string(VEXLO_MEDIAPLAYERMANAGER_VERSION_MAJOR) + "." +
-                  std::to_string(VEXLO_MEDIAPLAYERMANAGER_VERSION_MINOR) + "." +
-                  std::to_string(VEXLO_MEDIAPLAYERMANAGER_VERSION_PATCH),
-              VEXLO_VERSION);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "adapters/sessions/AsyncWait.h"
+#include "adapters/sessions/OperationBatch.h"
 
 #include "win/HresultText.h"
 
