@@ -10,7 +10,7 @@
 #include "harness/ChildProcess.h"
 #include "win/ProcessInformation.h"
 
-namespace vexlo::guardtests {
+namespace vexlo::guardtest {
 
 using vexlo::harness::ChildProcess;
 
@@ -24,4 +24,4 @@ inline ChildProcess startChild(std::wstring commandLine, BOOL inheritHandles = F
     return ChildProcess(started.takeProcess());
 }
 
-} // namespace vexlo::guardtests
+} // namespace vexlo::guardtest

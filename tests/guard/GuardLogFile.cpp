@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-namespace vexlo::guardtests {
+namespace vexlo::guardtest {
 
 namespace {
 // "yyyy-mm-dd hh:mm:ss.mmm " before every line, then its writer's process id.
@@ -49,4 +49,4 @@ std::vector<std::string> GuardLogFile::linesOf(DWORD guardId, DWORD hostId) cons
     return lines;
 }
 
-} // namespace vexlo::guardtests
+} // namespace vexlo::guardtest

@@ -10,7 +10,7 @@
 
 #include "harness/TemporaryFile.h"
 
-namespace vexlo::guardtests {
+namespace vexlo::guardtest {
 
 class GuardLogFile {
 public:
@@ -34,4 +34,4 @@ private:
     std::wstring m_savedAppData;
 };
 
-} // namespace vexlo::guardtests
+} // namespace vexlo::guardtest

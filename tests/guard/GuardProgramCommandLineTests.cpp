@@ -14,8 +14,8 @@
 
 using namespace vexlo::harness;
 using testing::ElementsAre;
-using vexlo::guardtests::GuardLogFile;
-using vexlo::guardtests::startChild;
+using vexlo::guardtest::GuardLogFile;
+using vexlo::guardtest::startChild;
 
 namespace {
 

@@ -28,8 +28,8 @@ using namespace vexlo::harness;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using vexlo::callrecord::CallRecord;
-using vexlo::guardtests::GuardLogFile;
-using vexlo::guardtests::startChild;
+using vexlo::guardtest::GuardLogFile;
+using vexlo::guardtest::startChild;
 using vexlo::win::UniqueHandle;
 
 namespace {

@@ -23,7 +23,7 @@
 #include "standins/common/StandinProtocol.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::guardtests;
+using namespace vexlo::guardtest;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 

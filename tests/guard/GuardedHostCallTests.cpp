@@ -27,7 +27,7 @@ using testing::AnyOf;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Matcher;
-using namespace vexlo::guardtests;
+using namespace vexlo::guardtest;
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "harness/WireLiterals.h"
 #include "standins/common/StandinProtocol.h"
 
-namespace vexlo::guardtests {
+namespace vexlo::guardtest {
 
 using namespace vexlo::harness;
 
@@ -77,4 +77,4 @@ protected:
 
 const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused;
 
-} // namespace vexlo::guardtests
+} // namespace vexlo::guardtest

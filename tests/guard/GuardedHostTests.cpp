@@ -25,7 +25,7 @@ using namespace vexlo::harness;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using namespace vexlo::guardtests;
+using namespace vexlo::guardtest;
 
 namespace {
 

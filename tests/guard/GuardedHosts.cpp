@@ -10,7 +10,7 @@
 #include "harness/Processes.h"
 #include "harness/Waiting.h"
 
-namespace vexlo::guardtests {
+namespace vexlo::guardtest {
 
 Guard guardOf(const GuardLogFile& log, DWORD hostId, DWORD except) {
     const std::regex started("^.{24}\\[([0-9]+)\\] call guard \\1 for host " +
@@ -56,4 +56,4 @@ void expectNothingLeftRunning() {
     EXPECT_THAT(processesNamed(L"standin_player.exe"), testing::IsEmpty());
 }
 
-} // namespace vexlo::guardtests
+} // namespace vexlo::guardtest

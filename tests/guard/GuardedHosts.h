@@ -15,7 +15,7 @@
 #include "harness/StandinPlayer.h"
 #include "win/UniqueHandle.h"
 
-namespace vexlo::guardtests {
+namespace vexlo::guardtest {
 
 // A host of the tests; signalled() waits kHostRequestMs.
 struct Host : vexlo::harness::StandinHost {
@@ -45,4 +45,4 @@ const std::vector<std::string>& eventsOf(vexlo::harness::StandinPlayer& player,
 // Fails the test when a host, a guard or a stand-in player still runs.
 void expectNothingLeftRunning();
 
-} // namespace vexlo::guardtests
+} // namespace vexlo::guardtest

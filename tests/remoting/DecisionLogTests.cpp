@@ -20,7 +20,7 @@
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::remotingtests;
+using namespace vexlo::remotingtest;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::remotingtests;
+using namespace vexlo::remotingtest;
 using testing::ElementsAre;
 
 namespace {

@@ -15,7 +15,7 @@
 #include "win/ProcessInformation.h"
 #include "win/UniqueHandle.h"
 
-namespace vexlo::remotingtests {
+namespace vexlo::remotingtest {
 
 class MeetingHosts {
 public:
@@ -67,4 +67,4 @@ private:
     std::vector<vexlo::harness::ChildProcess> m_hosts;
 };
 
-} // namespace vexlo::remotingtests
+} // namespace vexlo::remotingtest

@@ -5,8 +5,8 @@
 
 #include "remoting/RemotingPrograms.h"
 
-namespace vexlo::remotingtests {
+namespace vexlo::remotingtest {
 
 class OneServer : public RemotingSuite {};
 
-} // namespace vexlo::remotingtests
+} // namespace vexlo::remotingtest

@@ -24,7 +24,7 @@
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::remotingtests;
+using namespace vexlo::remotingtest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using vexlo::win::UniqueHandle;

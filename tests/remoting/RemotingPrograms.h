@@ -20,7 +20,7 @@
 #include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
 
-namespace vexlo::remotingtests {
+namespace vexlo::remotingtest {
 
 using namespace vexlo::harness;
 
@@ -111,4 +111,4 @@ protected:
     std::unique_ptr<StandinPlayer> m_player;
 };
 
-} // namespace vexlo::remotingtests
+} // namespace vexlo::remotingtest

@@ -15,7 +15,7 @@
 #include "remoting/RemotingPrograms.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::remotingtests;
+using namespace vexlo::remotingtest;
 using testing::ElementsAre;
 
 namespace {
