@@ -34,7 +34,10 @@ const std::string kSessionPlay = "session play playing";
 const std::string kMusic = "media session MusicApp.exe";
 
 enum class During { Nothing, UserPlays, UserSeeks };
-enum class Ending { Killed, GuardFirst };
+// Killed by the test; the guard ends first (the library was unloaded); or
+// the host ends itself while its pause is under way (the session answers
+// "asker-dies").
+enum class Ending { Killed, GuardFirst, InItsPause };
 
 struct Row {
     const char* name;
@@ -44,6 +47,7 @@ struct Row {
     std::vector<std::string> events; // the session's, in order
     LRESULT after;
     std::vector<std::string> lines;
+    const char* sessionMode = "normal";
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -63,7 +67,7 @@ protected:
 
     GuardLogFile m_log; // before the player and the host, which inherit its folder
     std::unique_ptr<StandinPlayer> m_music =
-        std::make_unique<StandinPlayer>("playing", "MusicApp.exe");
+        std::make_unique<StandinPlayer>("playing", "MusicApp.exe", GetParam().sessionMode);
     std::unique_ptr<Host> m_host;
     std::vector<std::string> m_events;
 };
@@ -87,6 +91,12 @@ TEST_P(GuardedSessions, ResumesOnlyWhatItsHostPausedAndIsAsLeft) {
     if (row.ending == Ending::GuardFirst) {
         EXPECT_TRUE(ended(guard));
     }
+    if (row.ending == Ending::InItsPause) {
+        DWORD exitCode = 0;
+        EXPECT_TRUE(m_host->process.exited(kHostRequestMs));
+        EXPECT_TRUE(GetExitCodeProcess(m_host->process.get(), &exitCode));
+        EXPECT_EQ(exitCode, 3u) << "the host did not end inside its pause";
+    }
     m_host->process.end();
     EXPECT_TRUE(ended(guard)) << "the guard did not end";
     EXPECT_THAT(events(), ElementsAreArray(row.events));
@@ -105,6 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
                         {kSessionPause, kSessionPlay},
                         kPlaying,
                         {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed}},
+                    // The session is in the record before its pause is commanded.
+                    Row{"EndsBeforeItsPauseAnswers",
+                        {"signal", "pause"},
+                        During::Nothing,
+                        Ending::InItsPause,
+                        {kSessionPause, kSessionPlay},
+                        kPlaying,
+                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed},
+                        "asker-dies"},
                     Row{"UnloadsTheLibraryMidCall",
                         {"pause", "unload", "ready"},
                         During::Nothing,

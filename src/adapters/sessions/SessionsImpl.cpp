@@ -93,12 +93,12 @@ bool SessionsImpl::isHostsOwn(const std::wstring& id) {
     return equalIgnoringCase(m_hostId, id) || equalIgnoringCase(m_hostExecutable, id);
 }
 
-bool SessionsImpl::isRemembered(const std::wstring& id, size_t position) const {
-    for (const Remembered& paused : m_paused) {
-        if (paused.id == id && paused.position == position)
-            return true;
-    }
-    return false;
+std::vector<SessionsImpl::Remembered>::iterator SessionsImpl::remembered(const std::wstring& id,
+                                                                        size_t position) {
+    auto found = m_paused.begin();
+    while (found != m_paused.end() && (found->id != id || found->position != position))
+        ++found;
+    return found;
 }
 
 void SessionsImpl::pauseMedia(int) {
@@ -108,21 +108,37 @@ void SessionsImpl::pauseMedia(int) {
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
     const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
-    OperationBatch batch;
-    std::vector<Commanded> pausing;
-    std::vector<const ListedSession*> changing;
+    std::vector<const ListedSession*> playing, changing;
     for (const ListedSession& session : listed) {
-        if (isHostsOwn(session.id) || isRemembered(session.id, session.position))
+        if (isHostsOwn(session.id) || remembered(session.id, session.position) != m_paused.end())
             continue;
         if (session.status == kPlaying)
-            pausing.push_back(
-                {&session, startCommand(*session.session.get(), true, batch, deadlineFor(start))});
+            playing.push_back(&session);
         else if (session.status == kChanging)
             changing.push_back(&session);
     }
+    OperationBatch batch;
+    std::vector<Commanded> pausing;
+    startPauses(batch, pausing, playing, start);
     // Every pause is under way: wait for them together.
     awaitPauses(batch, pausing, changing, start);
     rememberPaused(*runtime, batch, pausing, start);
+}
+
+// Remembered before its pause is commanded: an observer that keeps the
+// sessions against the host's end has each one should the host end before
+// the pause answers. A pause that does not succeed is forgotten again.
+void SessionsImpl::startPauses(OperationBatch& batch, std::vector<Commanded>& pausing,
+                               const std::vector<const ListedSession*>& sessions, DWORD start) {
+    if (sessions.empty())
+        return;
+    for (const ListedSession* session : sessions)
+        m_paused.push_back(Remembered{session->id, session->position, session->sessionsOfId, {}});
+    if (m_observer)
+        m_observer->pausedSessionsChanged(m_paused);
+    for (const ListedSession* session : sessions)
+        pausing.push_back(
+            {session, startCommand(*session->session.get(), true, batch, deadlineFor(start))});
 }
 
 void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pausing,
@@ -142,17 +158,16 @@ void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pa
 
 bool SessionsImpl::lookAgainAtChanging(OperationBatch& batch, std::vector<Commanded>& pausing,
                                        std::vector<const ListedSession*>& changing, DWORD start) {
-    bool started = false;
+    std::vector<const ListedSession*> playing;
     for (auto session = changing.begin(); session != changing.end();) {
         if (playbackStatusOf(*(*session)->session.get()) != kPlaying) {
             ++session;
             continue;
         }
-        pausing.push_back(
-            {*session, startCommand(*(*session)->session.get(), true, batch, deadlineFor(start))});
-        started = true;
+        playing.push_back(*session);
         session = changing.erase(session);
     }
+    startPauses(batch, pausing, playing, start);
     if (GetTickCount() - start >= kChangingMs) {
         for (const ListedSession* session : changing)
             logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
@@ -160,7 +175,7 @@ bool SessionsImpl::lookAgainAtChanging(OperationBatch& batch, std::vector<Comman
                            " was changing items and did not start playing: left alone");
         changing.clear();
     }
-    return started;
+    return !playing.empty();
 }
 
 void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
@@ -172,21 +187,17 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
             paused.push_back(session.listed);
             continue;
         }
+        m_paused.erase(remembered(session.listed->id, session.listed->position));
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
                    "Media session " + narrow(session.listed->id) + " did not pause: " + why);
     }
+    if (m_observer && paused.size() < pausing.size())
+        m_observer->pausedSessionsChanged(m_paused);
     if (paused.empty())
         return;
-    // Remembered at once, before where each was is read: an observer that
-    // keeps them against the host's end has them from here on.
-    const size_t first = m_paused.size();
-    for (const ListedSession* session : paused)
-        m_paused.push_back(Remembered{session->id, session->position, session->sessionsOfId, {}});
-    if (m_observer)
-        m_observer->pausedSessionsChanged(m_paused);
     const std::vector<Whereabouts> pausedAt = whereaboutsOf(runtime, paused, start);
     for (size_t i = 0; i < paused.size(); ++i) {
-        m_paused[first + i].pausedAt = pausedAt[i];
+        remembered(paused[i]->id, paused[i]->position)->pausedAt = pausedAt[i];
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
                    "Paused media session " + narrow(paused[i]->id));
     }

@@ -72,9 +72,11 @@ public:
     const std::vector<vexlo::sessions::PausedSession>& pausedSessions() const { return m_paused; }
 
     // Told inside a pause request, on the request's thread, each time the
-    // sessions paused and not yet resumed have changed: as soon as the
-    // pauses have succeeded, before where each was is read, and again with
-    // where each was. It writes nothing to the log.
+    // sessions paused, or about to be, and not yet resumed have changed:
+    // before the pauses are commanded, with the sessions about to be paused
+    // and where each was not yet known; once pauses that did not succeed are
+    // forgotten again; and with where each paused session was. It writes
+    // nothing to the log.
     class PauseObserver {
     public:
         virtual void
@@ -102,13 +104,19 @@ private:
                              std::vector<Commanded>& pausing,
                              std::vector<const vexlo::sessions::ListedSession*>& changing,
                              DWORD start);
-    // Remembers each session whose pause succeeded, with where it is now.
+    // Remembers `sessions`, then commands their pauses into `batch`.
+    void startPauses(vexlo::sessions::OperationBatch& batch, std::vector<Commanded>& pausing,
+                     const std::vector<const vexlo::sessions::ListedSession*>& sessions,
+                     DWORD start);
+    // Keeps each session whose pause succeeded, with where it is now, and
+    // forgets the others.
     void rememberPaused(const vexlo::sessions::Combase& runtime,
                         vexlo::sessions::OperationBatch& batch, std::vector<Commanded>& pausing,
                         DWORD start);
     const vexlo::sessions::Combase* combase();
     bool isHostsOwn(const std::wstring& id);
-    bool isRemembered(const std::wstring& id, size_t position) const;
+    // The remembered session at `position` among those of `id`, or the end.
+    std::vector<Remembered>::iterator remembered(const std::wstring& id, size_t position);
     void logMessage(const char* functionName, int line, const std::string& message);
 
     std::weak_ptr<VexloLogManager::CLogManager> m_logManager;

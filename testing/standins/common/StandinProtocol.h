@@ -60,6 +60,10 @@ enum SessionMode : LRESULT {
     kSessionFail = 3,  // completes with an error
     kSessionFalse = 4, // completes, answering false
     kSessionNever = 5, // never completes
+    // Its pause takes effect, then the process that asked for it ends before
+    // the answer, as a host that dies in the middle of its pause request;
+    // its play is normal.
+    kSessionAskerDies = 6,
 };
 
 // kChanging: a media session moving to its next item, not yet playing it.

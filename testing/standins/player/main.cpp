@@ -17,7 +17,7 @@
 // --session       be a media session named NAME (its SourceAppUserModelId),
 //                 for the stand-in sessions provider, instead of Windows
 //                 Media Player; MODE says how it answers the provider's pause
-//                 and play: normal, slow, fail, false or never
+//                 and play: normal, slow, fail, false, never or asker-dies
 // --timeline      what the session publishes of its position: at each
 //                 change (live, the default; undated: without the time of
 //                 publishing), 1.5 s after each change (late) or nothing (none)
@@ -237,7 +237,8 @@ LRESULT sessionModeNamed(const std::wstring& name) {
                  {L"slow", vexlo::standins::kSessionSlow},
                  {L"fail", vexlo::standins::kSessionFail},
                  {L"false", vexlo::standins::kSessionFalse},
-                 {L"never", vexlo::standins::kSessionNever}};
+                 {L"never", vexlo::standins::kSessionNever},
+                 {L"asker-dies", vexlo::standins::kSessionAskerDies}};
     for (const auto& mode : modes) {
         if (name == mode.name)
             return mode.mode;

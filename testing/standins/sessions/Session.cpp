@@ -106,6 +106,12 @@ HRESULT Session::tryCommand(bool pause, IAsyncOperation<boolean>** result) {
         case vexlo::standins::kSessionSlow:
             Sleep(600); // holds up a completing thread, as a busy app would
             break;
+        case vexlo::standins::kSessionAskerDies:
+            if (pause) {
+                vexlo::standins::operateStandinWindow(window, vexlo::standins::kSessionPause);
+                TerminateProcess(GetCurrentProcess(), 3);
+            }
+            break;
         default:
             break;
         }
