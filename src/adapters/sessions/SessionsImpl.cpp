@@ -94,7 +94,7 @@ bool SessionsImpl::isHostsOwn(const std::wstring& id) {
 }
 
 std::vector<SessionsImpl::Remembered>::iterator SessionsImpl::remembered(const std::wstring& id,
-                                                                        size_t position) {
+                                                                         size_t position) {
     auto found = m_paused.begin();
     while (found != m_paused.end() && (found->id != id || found->position != position))
         ++found;
