@@ -29,10 +29,18 @@ trap vexlo_release_run_lock EXIT
 if [ -n "${vexlo_run_lock_owned:-}" ]; then
   bash "$root/tools/setup.sh"
   # Configured once; the build itself configures again when a CMake file changes.
+  # Checked here, not left to errexit: run directly, no errexit is set.
   if [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$build/Makefile" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" >/dev/null
+    if ! cmake -S "$root" -B "$build" \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/i686-w64-mingw32.cmake" >/dev/null; then
+      echo "build.sh: configuring $build failed" >&2
+      return 1 2>/dev/null || exit 1
+    fi
   fi
-  cmake --build "$build" -j "$(nproc)"
+  if ! cmake --build "$build" -j "$(nproc)"; then
+    echo "build.sh: the build in $build failed" >&2
+    return 1 2>/dev/null || exit 1
+  fi
   echo "build.sh: the SDK, its stand-ins, tests and programs are built in $build" \
        "(bin/ holds the DLLs, the remoting program and every program)"
 fi

@@ -17,6 +17,9 @@ namespace vexlo::harness {
 
 const wchar_t kStandinHostName[] = L"standin_host.exe";
 
+// How many inheritable handles the host's "inheritable" step makes.
+const int kInheritables = 256;
+
 struct StandinHost {
     // Starts `folder`\standin_host.exe with `steps`; `process` is empty when
     // it could not be started.

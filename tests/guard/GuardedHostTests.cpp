@@ -15,6 +15,7 @@
 #include "guard/GuardedHostSuite.h"
 #include "guard/GuardedHosts.h"
 #include "harness/GuardTexts.h"
+#include "harness/ProcessCounters.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/Waiting.h"
@@ -67,6 +68,31 @@ TEST_F(GuardedHost, OnlyTheDeadHostsGuardActs) {
     EXPECT_THAT(m_log.linesOf(secondGuard.id, second.id),
                 ElementsAre(kGuardStarted, kGuardHostEnded, kGuardNothingOutstanding));
     EXPECT_EQ(playerState(), kPlaying);
+}
+
+// The guard gets the three handles it is given and no other: a host's
+// inheritable handles (its own pipes, say) would stay open as long as the
+// guard runs. Two guards, one of a host with kInheritables inheritable
+// handles more, hold about as many handles.
+TEST_F(GuardedHost, TheGuardInheritsNoOtherHandleOfItsHost) {
+    Host& plain = startHost({"pause", "ready"});
+    ASSERT_TRUE(plain.signalled());
+    Host& holding = startHost({"inheritable", "pause", "ready"});
+    ASSERT_TRUE(holding.signalled());
+    const Guard plainGuard = guardOf(m_log, plain.id);
+    const Guard holdingGuard = guardOf(m_log, holding.id);
+    ASSERT_NE(plainGuard.id, 0u);
+    ASSERT_NE(holdingGuard.id, 0u);
+    const long plainHandles = processHandleCount(plainGuard.id);
+    const long holdingHandles = processHandleCount(holdingGuard.id);
+    ASSERT_GT(plainHandles, 0);
+    EXPECT_LT(holdingHandles, plainHandles + kInheritables / 4)
+        << "the guard inherited its host's other handles: " << holdingHandles << " against "
+        << plainHandles;
+    plain.process.end();
+    holding.process.end();
+    EXPECT_TRUE(ended(plainGuard));
+    EXPECT_TRUE(ended(holdingGuard));
 }
 
 // Unloaded and loaded again in one process: the first instance's guard

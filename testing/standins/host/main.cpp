@@ -6,8 +6,9 @@
 //     loads VexloMediaPlayerManager.dll beside itself and takes each step in
 //     turn: pause, play, end (endConnectionWithMediaPlayers), unload (frees
 //     the library), load (loads it again), signal (sets the inherited event <ready>), ready (sets
-//     it and waits for the inherited event <go>), quit (returns from main)
-//     or die (ends its own process at once). After the last step it waits to
+//     it and waits for the inherited event <go>), inheritable (makes
+//     kInheritables inheritable events that no child of the library may
+//     get), quit (returns from main) or die (ends its own process at once). After the last step it waits to
 //     be ended.
 
 #include <windows.h>
@@ -19,11 +20,22 @@
 
 #include "CLogManager.h"
 #include "harness/ExportedManager.h"
+#include "harness/StandinHost.h"
 
 namespace {
 
 HANDLE handleArgument(const char* text) {
     return reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(text, nullptr, 10)));
+}
+
+// Kept until the host is ended.
+bool makeInheritables() {
+    SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
+    for (int i = 0; i < vexlo::harness::kInheritables; ++i) {
+        if (!CreateEventW(&inheritable, TRUE, FALSE, nullptr))
+            return false;
+    }
+    return true;
 }
 
 class Host {
@@ -48,6 +60,8 @@ public:
         }
         if (std::strcmp(step, "die") == 0)
             TerminateProcess(GetCurrentProcess(), 3);
+        if (std::strcmp(step, "inheritable") == 0)
+            return makeInheritables();
         if (std::strcmp(step, "load") == 0)
             return !m_manager && load();
         if (!m_manager)
