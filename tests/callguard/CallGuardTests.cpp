@@ -25,16 +25,19 @@ std::wstring programFolder() {
     return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
+std::wstring guardBeside() {
+    return programFolder() + vexlo::harness::kGuardName;
+}
+
 // The guard program beside this one, from "spare", for as long as it lives.
 class GuardBeside {
 public:
     GuardBeside()
-        : m_path(programFolder() + vexlo::harness::kGuardName),
-          m_placed(CopyFileW((programFolder() + L"spare\\" + vexlo::harness::kGuardName).c_str(),
-                             m_path.c_str(), TRUE) != FALSE) {}
+        : m_placed(CopyFileW((programFolder() + L"spare\\" + vexlo::harness::kGuardName).c_str(),
+                             guardBeside().c_str(), TRUE) != FALSE) {}
     ~GuardBeside() {
         if (m_placed)
-            DeleteFileW(m_path.c_str());
+            DeleteFileW(guardBeside().c_str());
     }
     GuardBeside(const GuardBeside&) = delete;
     GuardBeside& operator=(const GuardBeside&) = delete;
@@ -42,11 +45,12 @@ public:
     bool placed() const { return m_placed; }
 
 private:
-    const std::wstring m_path;
     const bool m_placed;
 };
 
 TEST(CallGuardWithoutItsProgram, KeepsNoHandleAndDoesNotLookAgain) {
+    // A run that was ended midway may have left its copy.
+    ASSERT_TRUE(DeleteFileW(guardBeside().c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND);
     CallGuard& guard = CallGuard::instance();
     const auto before = vexlo::harness::processHandlesButRegistryKeys();
     EXPECT_EQ(guard.recordStartingTheGuard(), nullptr);

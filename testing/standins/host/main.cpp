@@ -8,8 +8,8 @@
 //     the library), load (loads it again), signal (sets the inherited event <ready>), ready (sets
 //     it and waits for the inherited event <go>), inheritable (makes
 //     kInheritables inheritable events that no child of the library may
-//     get), quit (returns from main) or die (ends its own process at once). After the last step it waits to
-//     be ended.
+//     get), quit (returns from main) or die (ends its own process at once). After the last step it
+//     waits to be ended.
 
 #include <windows.h>
 
