@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "win/ProcessInformation.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::harness {
@@ -40,5 +43,17 @@ public:
 private:
     vexlo::win::UniqueHandle m_process;
 };
+
+// Starts `commandLine`, with this process's inheritable handles when asked;
+// empty when it could not be started.
+inline ChildProcess startChild(std::wstring commandLine, BOOL inheritHandles = FALSE) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    vexlo::win::ProcessInformation started;
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, inheritHandles, 0, nullptr,
+                        nullptr, &startup, started.receive()))
+        return ChildProcess();
+    return ChildProcess(started.takeProcess());
+}
 
 } // namespace vexlo::harness

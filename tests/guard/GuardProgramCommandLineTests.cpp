@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "guard/GuardChildren.h"
 #include "guard/GuardLogFile.h"
 #include "harness/ChildProcess.h"
 #include "harness/GuardTexts.h"
@@ -15,7 +14,6 @@
 using namespace vexlo::harness;
 using testing::ElementsAre;
 using vexlo::guardtest::GuardLogFile;
-using vexlo::guardtest::startChild;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "callrecord/CallRecord.h"
-#include "guard/GuardChildren.h"
 #include "guard/GuardLogFile.h"
 #include "harness/Bounds.h"
 #include "harness/ChildProcess.h"
@@ -29,7 +28,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using vexlo::callrecord::CallRecord;
 using vexlo::guardtest::GuardLogFile;
-using vexlo::guardtest::startChild;
 using vexlo::win::UniqueHandle;
 
 namespace {

@@ -12,7 +12,6 @@
 #include "harness/ChildProcess.h"
 #include "harness/ProgramFolder.h"
 #include "remoting/RemotingPrograms.h"
-#include "win/ProcessInformation.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::remotingtest {
@@ -51,16 +50,9 @@ public:
 
 private:
     static vexlo::harness::ChildProcess start(const std::wstring& name, bool external) {
-        std::wstring line = L"\"" +
-                            vexlo::harness::besideThisProgram(L"remoting_meeting_host.exe") +
-                            L"\" " + name + (external ? L" external" : L"");
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof startup;
-        vexlo::win::ProcessInformation started;
-        if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, started.receive()))
-            return vexlo::harness::ChildProcess();
-        return vexlo::harness::ChildProcess(started.takeProcess());
+        return vexlo::harness::startChild(
+            L"\"" + vexlo::harness::besideThisProgram(L"remoting_meeting_host.exe") + L"\" " +
+            name + (external ? L" external" : L""));
     }
 
     vexlo::win::UniqueHandle m_pause, m_play, m_ready;
