@@ -22,9 +22,20 @@ std::string stamp() {
     return text;
 }
 
-// The mutex's name: the file's path, which a name may not hold with its
-// backslashes.
-std::wstring turnsName(std::wstring path) {
+// The mutex's name: the path of `fileName` in `folder`, which exists, the
+// same however the folder is spelled (its case, a "\.", a short name): in
+// full, long and in upper case, without the backslashes a name may not hold.
+std::wstring turnsName(const std::wstring& folder, const wchar_t* fileName) {
+    wchar_t full[MAX_PATH] = {}, longName[MAX_PATH] = {};
+    std::wstring path = folder;
+    DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    if (length > 0 && length < MAX_PATH)
+        path = full;
+    length = GetLongPathNameW(path.c_str(), longName, MAX_PATH);
+    if (length > 0 && length < MAX_PATH)
+        path = longName;
+    path += std::wstring(L"\\") + fileName;
+    CharUpperBuffW(&path[0], DWORD(path.size()));
     std::replace(path.begin(), path.end(), L'\\', L'/');
     return L"Local\\ZovozazeRozoZUR.Log." + path;
 }
@@ -38,8 +49,8 @@ DecisionLog::DecisionLog(const wchar_t* fileName) {
         return;
     m_path = std::wstring(folder) + L"\\Vexlo";
     CreateDirectoryW(m_path.c_str(), nullptr); // there already, or the open below fails
+    m_turns.reset(CreateMutexW(nullptr, FALSE, turnsName(m_path, fileName).c_str()));
     m_path += std::wstring(L"\\") + fileName;
-    m_turns.reset(CreateMutexW(nullptr, FALSE, turnsName(m_path).c_str()));
 }
 
 void DecisionLog::write(const std::string& line) {

@@ -1,8 +1,9 @@
 // Two programs writing the remoting program's decision log at once lose no
 // line: two writers through the log's own code (remoting_log_writer), under
 // a local application data folder of the test's own, released together by
-// one event; then every line of each is in the log once, whole, in its
-// writer's order and with its writer's process id.
+// one event, each spelling the folder its own way, as two programs'
+// environments may; then every line of each is in the log once, whole, in
+// its writer's order and with its writer's process id.
 
 #include <windows.h>
 
@@ -56,9 +57,16 @@ protected:
         return lines;
     }
 
+    // Writer 1 is given the folder as it was made, writer 2 in upper case
+    // and with a "\." after it.
     ChildProcess startWriter(const std::wstring& name, int writer) const {
+        std::wstring appData = m_appData;
+        if (writer == 2) {
+            CharUpperBuffW(&appData[0], DWORD(appData.size()));
+            appData += L"\\.";
+        }
         return startChild(L"\"" + besideThisProgram(L"remoting_log_writer.exe") + L"\" \"" +
-                          m_appData + L"\" " + name + L" " + std::to_wstring(writer) + L" " +
+                          appData + L"\" " + name + L" " + std::to_wstring(writer) + L" " +
                           std::to_wstring(kLines));
     }
 
