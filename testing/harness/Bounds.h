@@ -18,6 +18,7 @@ const DWORD kStartTimeoutMs = 10000; // a program's start or exit under Wine on 
 const DWORD kSlowRequestMs = 15000;  // a request through a slow control under a loaded Wine
 const DWORD kHostRequestMs = 15000;  // a stand-in host's request, its guard's start with it
 const DWORD kOpenTimeoutMs = 20000;  // the stand-in player's first start under a loaded Wine
+const DWORD kLastReleaseMs = 10000;  // a provider thread's release just after its operation's end
 
 // Quiet windows.
 const DWORD kQuietMs = 500;        // anything more posted to a process or written by it

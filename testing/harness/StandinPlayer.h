@@ -31,8 +31,9 @@ public:
     explicit StandinPlayer(const std::string& state = "playing");
     // Starts a stand-in media session named `session` (its app id), in
     // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
-    // "false", "never" or "asker-dies"), with the player's further `options` ("--timeline
-    // late", "--changing-for 100", "--no-album"). Several may share a name.
+    // "false", "never", "fail-play" or "asker-dies"), with the player's
+    // further `options` ("--timeline late", "--changing-for 100",
+    // "--no-album", "--fail-with 0x80070005"). Several may share a name.
     StandinPlayer(const std::string& state, const std::string& session,
                   const std::string& sessionMode = "normal", const std::string& options = "");
     // Closes the player and waits for it to exit.

@@ -47,6 +47,7 @@ const wchar_t kPublishedTimeline[] = L"VexloStandin.Timeline";
 const wchar_t kPublishedPosition[] = L"VexloStandin.PositionMs";
 const wchar_t kPublishedTick[] = L"VexloStandin.PublishedTick"; // GetTickCount then
 const wchar_t kPublishedNoAlbum[] = L"VexloStandin.NoAlbum";    // 1: no album title
+const wchar_t kPublishedFailure[] = L"VexloStandin.Failure";    // a failing operation's HRESULT
 
 // A property of a stand-in's window, or 0.
 inline LRESULT publishedBy(HWND window, const wchar_t* name) {
@@ -56,14 +57,15 @@ inline LRESULT publishedBy(HWND window, const wchar_t* name) {
 // How a session answers its pause and play operations.
 enum SessionMode : LRESULT {
     kSessionNormal = 1,
-    kSessionSlow = 2,  // completes after 600 ms
-    kSessionFail = 3,  // completes with an error
-    kSessionFalse = 4, // completes, answering false
-    kSessionNever = 5, // never completes
+    kSessionSlow = 2,     // completes after 600 ms
+    kSessionFail = 3,     // completes with an error
+    kSessionFalse = 4,    // completes, answering false
+    kSessionNever = 5,    // never completes
+    kSessionFailPlay = 6, // pauses as normal; its play completes with an error
     // Its pause takes effect, then the process that asked for it ends before
     // the answer, as a host that dies in the middle of its pause request;
     // its play is normal.
-    kSessionAskerDies = 6,
+    kSessionAskerDies = 7,
 };
 
 // kChanging: a media session moving to its next item, not yet playing it.

@@ -11,7 +11,8 @@ namespace vexlo::standins {
 std::wstring userSetting(const wchar_t* key, const wchar_t* name);
 
 // Appends `line` and a line end to the file at `path`, made if missing;
-// nothing when the file cannot be opened.
+// nothing when the file cannot be opened. Writers of one file, in this
+// process or others, take turns: no line is lost to another.
 void appendLine(const std::wstring& path, const std::string& line);
 
 } // namespace vexlo::standins

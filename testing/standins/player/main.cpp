@@ -7,8 +7,8 @@
 // plays. It prints each change with its cause.
 //
 //   standin_player.exe [--paused | --stopped | --changing-for MS|never]
-//                      [--session NAME [--session-mode MODE] [--timeline KIND]
-//                       [--no-album]]
+//                      [--session NAME [--session-mode MODE] [--fail-with HRESULT]
+//                       [--timeline KIND] [--no-album]]
 //                      [--record FILE] [--ready-event NAME]
 //
 // --paused, --stopped  start so instead of playing
@@ -17,7 +17,11 @@
 // --session       be a media session named NAME (its SourceAppUserModelId),
 //                 for the stand-in sessions provider, instead of Windows
 //                 Media Player; MODE says how it answers the provider's pause
-//                 and play: normal, slow, fail, false, never or asker-dies
+//                 and play: normal, slow, fail, false, never, fail-play
+//                 (pauses as normal, fails the play) or asker-dies (pauses,
+//                 then ends the process that asked before it answers)
+// --fail-with     the HRESULT its failing operations end with (E_FAIL,
+//                 0x80004005, unless given), in hexadecimal
 // --timeline      what the session publishes of its position: at each
 //                 change (live, the default; undated: without the time of
 //                 publishing), 1.5 s after each change (late) or nothing (none)
@@ -53,6 +57,7 @@ using vexlo::standins::player::Timeline;
 
 std::unique_ptr<Playback> s_playback;
 LRESULT s_sessionMode = vexlo::standins::kSessionNormal;
+HRESULT s_failure = E_FAIL;
 bool s_noAlbum = false;
 std::wstring s_recordFile;
 HWND s_window = nullptr;
@@ -86,7 +91,8 @@ void publishProperties() {
                       {vexlo::standins::kPublishedTimeline, timeline},
                       {vexlo::standins::kPublishedPosition, position},
                       {vexlo::standins::kPublishedTick, tick},
-                      {vexlo::standins::kPublishedNoAlbum, s_noAlbum ? 1u : 0u}};
+                      {vexlo::standins::kPublishedNoAlbum, s_noAlbum ? 1u : 0u},
+                      {vexlo::standins::kPublishedFailure, UINT_PTR(s_failure)}};
     for (const auto& property : properties)
         SetPropW(s_window, property.name, reinterpret_cast<HANDLE>(property.value));
 }
@@ -238,12 +244,21 @@ LRESULT sessionModeNamed(const std::wstring& name) {
                  {L"fail", vexlo::standins::kSessionFail},
                  {L"false", vexlo::standins::kSessionFalse},
                  {L"never", vexlo::standins::kSessionNever},
+                 {L"fail-play", vexlo::standins::kSessionFailPlay},
                  {L"asker-dies", vexlo::standins::kSessionAskerDies}};
     for (const auto& mode : modes) {
         if (name == mode.name)
             return mode.mode;
     }
     return 0;
+}
+
+// "0x80070005": a failing HRESULT, in hexadecimal.
+bool failureNamed(const std::wstring& text, HRESULT& failure) {
+    wchar_t* end = nullptr;
+    const unsigned long value = std::wcstoul(text.c_str(), &end, 16);
+    failure = HRESULT(value);
+    return !text.empty() && *end == L'\0' && FAILED(failure);
 }
 
 bool timelineNamed(const std::wstring& name, Timeline& timeline) {
@@ -286,6 +301,8 @@ int wmain(int argc, wchar_t** argv) {
             session = argv[++i];
         } else if (option == L"--session-mode" && hasValue) {
             valid = (s_sessionMode = sessionModeNamed(argv[++i])) != 0;
+        } else if (option == L"--fail-with" && hasValue) {
+            valid = failureNamed(argv[++i], s_failure);
         } else if (option == L"--timeline" && hasValue) {
             valid = timelineNamed(argv[++i], timeline);
         } else if (option == L"--no-album") {
@@ -300,8 +317,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (!valid) {
         std::fwprintf(stderr, L"usage: standin_player.exe [--paused | --stopped | --changing-for "
-                              L"MS|never] [--session NAME [--session-mode MODE] [--timeline "
-                              L"KIND] [--no-album]] [--record FILE] [--ready-event NAME]\n");
+                              L"MS|never] [--session NAME [--session-mode MODE] [--fail-with "
+                              L"HRESULT] [--timeline KIND] [--no-album]] [--record FILE] "
+                              L"[--ready-event NAME]\n");
         return 2;
     }
     s_playback = std::make_unique<Playback>(state, timeline);

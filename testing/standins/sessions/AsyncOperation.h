@@ -1,7 +1,8 @@
 #pragma once
 
 // An operation of the stand-in provider, completed on one of its completing
-// threads: with the result, with an error, or never (until cancelled).
+// threads: with the result, with an error of its session's choosing, or
+// never (until cancelled).
 
 #include <windows.h>
 #include <asyncinfo.h>
@@ -54,7 +55,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_ErrorCode(HRESULT* code) override {
-        *code = m_status == Error ? E_FAIL : S_OK;
+        *code = m_status == Error ? m_error : S_OK;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Cancel() override {
@@ -69,7 +70,10 @@ public:
         m_result = result;
         InterlockedCompareExchange(&m_status, Completed, Started);
     }
-    void fail() { InterlockedCompareExchange(&m_status, Error, Started); }
+    void fail(HRESULT error) {
+        m_error = error;
+        InterlockedCompareExchange(&m_status, Error, Started);
+    }
 
 private:
     ~AsyncOperation() override {
@@ -81,6 +85,7 @@ private:
 
     volatile LONG m_status = Started;
     Result m_result{};
+    HRESULT m_error = S_OK;
 };
 
 // Runs `work` on a completing thread, holding the operation meanwhile.

@@ -6,10 +6,10 @@
 // first need: a thread per operation would start late under load (a new
 // thread waits for the loader), and the operation with it.
 
-#include <condition_variable>
 #include <deque>
 #include <functional>
-#include <mutex>
+
+#include "standins/sessions/SlimLock.h"
 
 namespace vexlo::standins::sessions {
 
@@ -24,11 +24,11 @@ private:
     Completer();
     void serve();
 
-    std::mutex m_warmUp;
-    std::condition_variable m_allAwake;
+    SlimLock m_warmUp;
+    SlimCondition m_allAwake;
     int m_awake = 0;
-    std::mutex m_lock;
-    std::condition_variable m_changed;
+    SlimLock m_lock;
+    SlimCondition m_changed;
     std::deque<std::function<void()>> m_work;
 };
 

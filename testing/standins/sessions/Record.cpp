@@ -7,12 +7,13 @@
 #include "standins/common/StandinSettings.h"
 #include "standins/common/Apartment.h"
 #include "standins/common/StandinProtocol.h"
+#include "standins/sessions/SlimLock.h"
 
 namespace vexlo::standins::sessions {
 
 namespace {
 
-std::mutex s_lock;
+SlimLock s_lock;
 std::wstring s_path;
 
 } // namespace
@@ -20,14 +21,14 @@ std::wstring s_path;
 void readRecordSetting() {
     const std::wstring path =
         vexlo::standins::userSetting(vexlo::standins::kSessionsSettings, L"Record");
-    std::lock_guard<std::mutex> hold(s_lock);
+    std::lock_guard<SlimLock> hold(s_lock);
     s_path = path;
 }
 
 void record(const std::string& line) {
     std::wstring path;
     {
-        std::lock_guard<std::mutex> hold(s_lock);
+        std::lock_guard<SlimLock> hold(s_lock);
         path = s_path;
     }
     if (!path.empty())

@@ -96,11 +96,17 @@ HRESULT Session::tryCommand(bool pause, IAsyncOperation<boolean>** result) {
     auto* operation = new AsyncOperation<boolean>;
     const HWND window = m_window;
     completeElsewhere(operation, [window, pause](AsyncOperation<boolean>& done) {
-        switch (vexlo::standins::publishedBy(window, vexlo::standins::kPublishedSessionMode)) {
+        using vexlo::standins::publishedBy;
+        const HRESULT failure = HRESULT(publishedBy(window, vexlo::standins::kPublishedFailure));
+        switch (publishedBy(window, vexlo::standins::kPublishedSessionMode)) {
         case vexlo::standins::kSessionNever:
             return;
         case vexlo::standins::kSessionFail:
-            return done.fail();
+            return done.fail(failure);
+        case vexlo::standins::kSessionFailPlay:
+            if (!pause)
+                return done.fail(failure);
+            break;
         case vexlo::standins::kSessionFalse:
             return done.complete(false);
         case vexlo::standins::kSessionSlow:

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "harness/Bounds.h"
 #include "harness/TemporaryFile.h"
 #include "harness/Waiting.h"
 #include "standins/common/StandinProtocol.h"
@@ -28,11 +29,8 @@ public:
     int count(const std::string& text, bool atEnd = false) const {
         std::ifstream in(m_file.path().c_str());
         int found = 0;
-        for (std::string line; std::getline(in, line);) {
-            found += atEnd ? line.size() >= text.size() &&
-                                 line.compare(line.size() - text.size(), text.size(), text) == 0
-                           : line == text;
-        }
+        for (std::string line; std::getline(in, line);)
+            found += atEnd ? endsWith(line, text) : line == text;
         return found;
     }
 
@@ -45,16 +43,36 @@ public:
         return found;
     }
 
-    // The provider's objects made and released, once they balance or after a
-    // little while.
+    // The provider's objects made and released, once every one made is
+    // released, or at the bound: the last reference to an operation is its
+    // completing thread's, let go just after the operation completed.
     std::pair<int, int> objects() const {
-        const auto read = [&] {
-            return std::make_pair(count(" made", true), count(" released", true));
-        };
-        vexlo::harness::waitUntil([&] { return read().first == read().second; }, 2000);
-        return read();
+        std::pair<int, int> counted;
+        vexlo::harness::waitUntil(
+            [&] {
+                counted = madeAndReleased();
+                return counted.first == counted.second;
+            },
+            vexlo::harness::kLastReleaseMs);
+        return counted;
     }
 
 private:
+    static bool endsWith(const std::string& line, const std::string& end) {
+        return line.size() >= end.size() &&
+               line.compare(line.size() - end.size(), end.size(), end) == 0;
+    }
+
+    // Both from one read of the file, which the provider's threads append to.
+    std::pair<int, int> madeAndReleased() const {
+        std::ifstream in(m_file.path().c_str());
+        std::pair<int, int> counted;
+        for (std::string line; std::getline(in, line);) {
+            counted.first += endsWith(line, " made");
+            counted.second += endsWith(line, " released");
+        }
+        return counted;
+    }
+
     vexlo::harness::TemporaryFile m_file{L"prv"};
 };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "harness/Bounds.h"
 #include "harness/ProcessCounters.h"
 #include "harness/Processes.h"
 #include "adapters/sessions/SessionsReliabilitySuite.h"
@@ -138,16 +139,25 @@ std::set<unsigned> handlesButRegistryKeys() {
 TEST_F(SessionsReliability, ManyCyclesKeepHandlesMemoryAndProviderObjectsFlat) {
     StandinPlayer music("playing", "MusicApp.exe");
     StandinPlayer radio("playing", "Radio.exe");
-    const auto cycle = [&] {
-        s_manager->pauseMedia(0);
-        s_manager->playMedia(0);
+    const auto cycles = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            s_manager->pauseMedia(0);
+            s_manager->playMedia(0);
+        }
     };
-    cycle(); // the one-time handles and memory come first
+    cycles(1); // the one-time handles come first
     const auto handles = handlesButRegistryKeys();
+    // Memory is compared across cycles alone, between the ends of two equal
+    // runs of them, both read before any check (a failing check's report
+    // costs Wine up to a megabyte): what the process takes once, at a moment
+    // of its own (a heap block in the second cycle), falls before the first
+    // end, and each cycle's growth shows in the second run.
+    cycles(20);
     const size_t memory = vexlo::harness::processPrivateBytes();
-    for (int i = 0; i < 20; ++i)
-        cycle();
-    // The provider's completing threads end just after their operations do.
+    cycles(20);
+    const size_t grown = vexlo::harness::processPrivateBytes();
+    // A provider thread's last release, just after its operation ended, holds
+    // the handles of its record's line for a moment.
     const auto settled = [&] {
         for (const unsigned handle : handlesButRegistryKeys()) {
             if (!handles.count(handle))
@@ -155,9 +165,9 @@ TEST_F(SessionsReliability, ManyCyclesKeepHandlesMemoryAndProviderObjectsFlat) {
         }
         return true;
     };
-    vexlo::harness::waitUntil(settled, 2000);
+    vexlo::harness::waitUntil(settled, vexlo::harness::kLastReleaseMs);
     EXPECT_THAT(handlesButRegistryKeys(), testing::IsSubsetOf(handles)) << "handles grew";
-    EXPECT_LE(vexlo::harness::processPrivateBytes(), memory + 256 * 1024);
+    EXPECT_LE(grown, memory + 256 * 1024) << "memory grew with the cycles";
     const auto objects = m_provider.objects();
     EXPECT_EQ(objects.first, objects.second);
     EXPECT_EQ(music.operate(vexlo::standins::kReadState), vexlo::standins::kPlaying);

@@ -23,6 +23,7 @@ struct SessionStart {
     const char* id;
     const char* state;
     const char* mode;
+    const char* options = ""; // the player's further options
 };
 
 enum class During { Nothing, UserPlays, UserStops, FirstCloses };
@@ -45,7 +46,8 @@ class SessionsThroughTheDll : public SessionsFixture, public testing::WithParamI
 TEST_P(SessionsThroughTheDll, KeepThePromise) {
     const Row& row = GetParam();
     for (const SessionStart& start : row.sessions)
-        m_sessions.push_back(std::make_unique<StandinPlayer>(start.state, start.id, start.mode));
+        m_sessions.push_back(
+            std::make_unique<StandinPlayer>(start.state, start.id, start.mode, start.options));
     std::vector<std::vector<std::string>> events(m_sessions.size());
     const auto collect = [&] {
         for (size_t i = 0; i < m_sessions.size(); ++i) {
@@ -166,6 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
             {"Media session MusicApp.exe did not pause: failed 0x80004005"},
             {{}},
             {kPlaying}},
+        // Each failure is logged with the error its operation ended with.
+        Row{"APauseFailingWithItsOwnErrorIsLoggedWithIt",
+            {{"MusicApp.exe", "playing", "fail", "--fail-with 0x80070005"}},
+            During::Nothing,
+            {"Media session MusicApp.exe did not pause: failed 0x80070005"},
+            {{}},
+            {kPlaying}},
+        Row{"AResumeFailingWithItsOwnErrorIsLoggedWithIt",
+            {{"MusicApp.exe", "playing", "fail-play", "--fail-with 0xC00D36B2"}},
+            During::Nothing,
+            {"Paused media session MusicApp.exe",
+             "Media session MusicApp.exe did not resume: failed 0xC00D36B2"},
+            {{kPause}},
+            {kPaused}},
         Row{"APauseThatNeverCompletesIsCancelled",
             {{"MusicApp.exe", "playing", "never"}},
             During::Nothing,
