@@ -100,8 +100,14 @@ TEST_F(Connection, StartsTheProgramPlainlyWithTheHostsEnvironmentAndCurrentFolde
     SetCurrentDirectoryW(previous);
     SetEnvironmentVariableW(vexlo::standins::kRecorderMark, nullptr);
 
+    // The library's lines say whether it started the program: a start the
+    // system refused names its error, and a program taken for running
+    // leaves the second line out.
+    EXPECT_THAT(logMessages(), ElementsAre(pathLine(programFolderAnsi(), kMediaInterfaceFolder),
+                                           vexlo::harness::kRemotingStarted));
     EXPECT_TRUE(found);
-    ASSERT_TRUE(waitForStarts(1));
+    ASSERT_TRUE(waitForStarts(1)) << processesNamed(kRemotingName).size()
+                                  << " program(s) of the name running, none recorded its start";
     const RecorderStart start = m_recorder.starts()[0];
     const std::wstring exe = recorderPath(kMediaInterfaceFolderW);
     // No command line of its own: the system gives it the program's name.
