@@ -76,9 +76,9 @@ void resumePausedSessions(const Combase& combase, const std::vector<PausedSessio
             report.moved(resumable[i].listed->id, moved);
             continue;
         }
-        resuming.push_back(
-            {resumable[i].listed, startCommand(*resumable[i].listed->session.get(), resumable[i].listed->id, false, batch,
-                                               deadlineFor(requestStart))});
+        resuming.push_back({resumable[i].listed, startCommand(*resumable[i].listed->session.get(),
+                                                              resumable[i].listed->id, false, batch,
+                                                              deadlineFor(requestStart))});
     }
     batch.wait();
     for (Commanded& session : resuming)

@@ -191,11 +191,12 @@ TEST_P(OperationBatchHandler, WakesTheWaitAsTheOperationEnds) {
     EXPECT_LE(operation.polls, 4) << "looked at in turns, not woken";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OperationBatchHandler,
-    testing::Values(HandlerCase{"InTime", 150, 2000, Completed},
-                    HandlerCase{"AfterItsDeadline", 400, 150, Started}),
-    [](const testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, OperationBatchHandler,
+                         testing::Values(HandlerCase{"InTime", 150, 2000, Completed},
+                                         HandlerCase{"AfterItsDeadline", 400, 150, Started}),
+                         [](const testing::TestParamInfo<HandlerCase>& info) {
+                             return info.param.name;
+                         });
 
 // A provider calls the handler for a pause its batch gave up: the late answer
 // is noted for whoever reads it on its own thread, and once closed, no more.
@@ -208,10 +209,10 @@ TEST(OperationBatchHandler, NotesALateAnswerOfAPauseUntilClosed) {
         {
             vexlo::sessions::OperationBatch batch(late);
             const size_t number = batch.add(&operation, inMs(50));
-            operation.completeAfter(
-                batch.handlerFor(number, vexlo::sessions::kIidBoolCompletedHandler, L"App.exe",
-                                 true),
-                200);
+            operation.completeAfter(batch.handlerFor(number,
+                                                     vexlo::sessions::kIidBoolCompletedHandler,
+                                                     L"App.exe", true),
+                                    200);
             batch.wait();
         }
         operation.join();
@@ -233,7 +234,8 @@ TEST(OperationBatchHandler, IsAgileAndAnswersItsOwnId) {
     IUnknown* handler = batch.handlerFor(batch.add(&operation, inMs(1000)),
                                          vexlo::sessions::kIidBoolCompletedHandler);
     ASSERT_NE(handler, nullptr);
-    const GUID agile = {0x94ea2b94, 0xe9cc, 0x49e0, {0xc0, 0xff, 0xee, 0x64, 0xca, 0x8f, 0x5b, 0x90}};
+    const GUID agile = {
+        0x94ea2b94, 0xe9cc, 0x49e0, {0xc0, 0xff, 0xee, 0x64, 0xca, 0x8f, 0x5b, 0x90}};
     for (const GUID& iid : {vexlo::sessions::kIidBoolCompletedHandler, agile, IID_IUnknown}) {
         IUnknown* found = nullptr;
         EXPECT_EQ(handler->QueryInterface(iid, reinterpret_cast<void**>(&found)), S_OK);

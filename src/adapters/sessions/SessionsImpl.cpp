@@ -155,8 +155,8 @@ void SessionsImpl::startPauses(OperationBatch& batch, std::vector<Commanded>& pa
     if (m_observer)
         m_observer->pausedSessionsChanged(m_paused);
     for (const ListedSession* session : sessions)
-        pausing.push_back(
-            {session, startCommand(*session->session.get(), session->id, true, batch, deadlineFor(start))});
+        pausing.push_back({session, startCommand(*session->session.get(), session->id, true, batch,
+                                                 deadlineFor(start))});
 }
 
 void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pausing,
@@ -171,9 +171,9 @@ void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pa
         if (!running && changing.empty())
             break;
         const DWORD sinceLook = GetTickCount() - lookedAt;
-        batch.waitFor(changing.empty()                ? INFINITE
+        batch.waitFor(changing.empty()               ? INFINITE
                       : sinceLook >= kChangingLookMs ? 0
-                                                      : kChangingLookMs - sinceLook);
+                                                     : kChangingLookMs - sinceLook);
     }
 }
 

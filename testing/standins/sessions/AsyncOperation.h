@@ -137,7 +137,8 @@ private:
 
     static bool isAgile(IUnknown* handler) {
         // 94ea2b94-e9cc-49e0-c0ff-ee64ca8f5b90
-        const GUID agile = {0x94ea2b94, 0xe9cc, 0x49e0, {0xc0, 0xff, 0xee, 0x64, 0xca, 0x8f, 0x5b, 0x90}};
+        const GUID agile = {
+            0x94ea2b94, 0xe9cc, 0x49e0, {0xc0, 0xff, 0xee, 0x64, 0xca, 0x8f, 0x5b, 0x90}};
         IUnknown* found = nullptr;
         if (FAILED(handler->QueryInterface(agile, reinterpret_cast<void**>(&found))) || !found)
             return false;

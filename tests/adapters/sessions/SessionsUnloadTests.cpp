@@ -34,8 +34,8 @@ namespace {
 
 const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
 const DWORD kTickMs = 16;
-const DWORD kLateMs = 1500;     // when the stand-in's late session answers
-const DWORD kAtOnceMs = 500;    // FreeLibrary and endConnection with nothing to wait for
+const DWORD kLateMs = 1500;  // when the stand-in's late session answers
+const DWORD kAtOnceMs = 500; // FreeLibrary and endConnection with nothing to wait for
 const wchar_t kLibrary[] = L"VexloMediaPlayerManager.dll";
 const char kLateLine[] = "Media session Late.exe answered after its deadline: it paused later";
 
@@ -106,8 +106,8 @@ void SessionsUnload::host(const UnloadCase& c) {
     // (under Wine a handle of the process's, kept for the thread's life), is
     // the row's own: a look at it makes it.
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
-    vexlo::harness::StandinPlayer late("playing", "Late.exe", c.moment == Moment::Never ? "hung"
-                                                                                       : "late");
+    vexlo::harness::StandinPlayer late("playing", "Late.exe",
+                                       c.moment == Moment::Never ? "hung" : "late");
     vexlo::harness::StandinPlayer prompt("playing", "Prompt.exe");
     auto handlesBefore = vexlo::harness::processHandlesButRegistryKeys();
     size_t linesAtEnd = 0;
@@ -116,8 +116,8 @@ void SessionsUnload::host(const UnloadCase& c) {
     {
         const vexlo::harness::ExportedManager library(module);
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
-        auto manager = library.getInstance(std::make_shared<VexloLogManager::CLogManager>(
-            vexlo::win::narrow(m_log.path())));
+        auto manager = library.getInstance(
+            std::make_shared<VexloLogManager::CLogManager>(vexlo::win::narrow(m_log.path())));
         const DWORD start = GetTickCount();
         library.pauseMedia(manager.get(), 0);
         const DWORD took = GetTickCount() - start;
@@ -125,13 +125,14 @@ void SessionsUnload::host(const UnloadCase& c) {
         EXPECT_LT(took, kRequestMs + 3000) << "the request outlived its bound by far";
         EXPECT_EQ(prompt.operate(vexlo::standins::kReadState), vexlo::standins::kPaused)
             << "the late session held up the prompt one";
-        EXPECT_TRUE(hasLine(logLines(m_log.path()),
-                            "Media session Late.exe did not pause: timed out"));
+        EXPECT_TRUE(
+            hasLine(logLines(m_log.path()), "Media session Late.exe did not pause: timed out"));
         if (c.moment == Moment::AfterTheDeadline) {
             ASSERT_TRUE(vexlo::harness::waitUntil(
-                [&] { return m_provider.countStartingWith("handler called") > 0 &&
-                             late.operate(vexlo::standins::kReadState) ==
-                                 vexlo::standins::kPaused; },
+                [&] {
+                    return m_provider.countStartingWith("handler called") > 0 &&
+                           late.operate(vexlo::standins::kReadState) == vexlo::standins::kPaused;
+                },
                 kLateMs + vexlo::harness::kLastReleaseMs));
             Sleep(vexlo::harness::kQuietMs); // the late handler has returned
             library.playMedia(manager.get(), 0);
@@ -194,12 +195,11 @@ void SessionsUnload::host(const UnloadCase& c) {
 TEST_P(SessionsUnload, LeavesNothingBehindAndCallsNothingFreed) {
     const UnloadCase c = GetParam();
     std::thread thread([&] {
-        const HRESULT joined =
-            c.apartment == Apartment::None
-                ? S_FALSE
-                : CoInitializeEx(nullptr, c.apartment == Apartment::Single
-                                              ? COINIT_APARTMENTTHREADED
-                                              : COINIT_MULTITHREADED);
+        const HRESULT joined = c.apartment == Apartment::None
+                                   ? S_FALSE
+                                   : CoInitializeEx(nullptr, c.apartment == Apartment::Single
+                                                                 ? COINIT_APARTMENTTHREADED
+                                                                 : COINIT_MULTITHREADED);
         host(c);
         if (c.apartment != Apartment::None && SUCCEEDED(joined))
             CoUninitialize();
@@ -233,8 +233,9 @@ std::vector<UnloadCase> unloadCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moments, SessionsUnload, testing::ValuesIn(unloadCases()),
-    [](const testing::TestParamInfo<UnloadCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Moments, SessionsUnload, testing::ValuesIn(unloadCases()),
+                         [](const testing::TestParamInfo<UnloadCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
