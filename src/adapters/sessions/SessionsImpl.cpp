@@ -125,7 +125,11 @@ void SessionsImpl::pauseMedia(int) {
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
     logLateAnswers("MediaPlayerAdapter::SessionsImpl::pauseMedia");
-    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
+    // The observer's work for a pause to come overlaps the listing.
+    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start), [this] {
+        if (m_observer)
+            m_observer->pauseRequestStarted();
+    });
     std::vector<const ListedSession*> playing, changing;
     for (const ListedSession& session : listed) {
         if (isHostsOwn(session.id) || remembered(session.id, session.position) != m_paused.end())

@@ -83,6 +83,10 @@ public:
     // nothing to the log.
     class PauseObserver {
     public:
+        // Told inside a pause request, on the request's thread, while the
+        // sessions are being listed: before any pause is commanded, and
+        // before it is known whether one will be.
+        virtual void pauseRequestStarted() = 0;
         virtual void
         pausedSessionsChanged(const std::vector<vexlo::sessions::PausedSession>& paused) = 0;
 
