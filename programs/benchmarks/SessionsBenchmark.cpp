@@ -303,16 +303,18 @@ Turns takeTurns(int runs, AdapterPause& adapterPause, AdapterResume& adapterResu
     return turns;
 }
 
-// `medians`: the adapter's with one session and with ten; pause, resume.
-void printTenAgainstOne(const double (&medians)[2][2], Verdict& verdict) {
+// `medians`: the adapter's with one session and with ten; pause, resume;
+// `floor`: the same of the floor.
+void printTenAgainstOne(const double (&medians)[2][2], const double (&floor)[2][2],
+                        Verdict& verdict) {
     std::printf("\nTen sessions against one: every session's operations are started before any "
                 "is\nwaited for (target: within %.1f x one session's)\n\n",
                 kTenAgainstOneTarget);
     for (int kind = 0; kind < 2; ++kind) {
         const double ratio = medians[1][kind] / medians[0][kind];
-        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s\n", kind ? "resume" : "pause",
-                    medians[1][kind], medians[0][kind], ratio,
-                    verdict.mark(ratio <= kTenAgainstOneTarget));
+        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s (the floor's: %.2f x)\n",
+                    kind ? "resume" : "pause", medians[1][kind], medians[0][kind], ratio,
+                    verdict.mark(ratio <= kTenAgainstOneTarget), floor[1][kind] / floor[0][kind]);
     }
 }
 
@@ -340,15 +342,17 @@ void measureWithProvider(int runs, Verdict& verdict) {
         runs, kRatioTarget, kNoSessionsTargetMs, kOneSessionPauseTargetMs);
     std::printf("  sessions  request  adapter                   floor                     ratio\n");
     std::vector<std::unique_ptr<vexlo::harness::StandinPlayer>> sessions;
-    double adapterMedians[2][2] = {}; // one session, ten; pause, resume
+    double adapterMedians[2][2] = {}, floorMedians[2][2] = {}; // one session, ten; pause, resume
     for (const size_t count : {size_t(0), size_t(1), size_t(10)}) {
         while (sessions.size() < count)
             sessions.push_back(std::make_unique<vexlo::harness::StandinPlayer>(
                 "playing", "MusicApp" + std::to_string(sessions.size() + 1) + ".exe"));
         const Turns turns = takeTurns(runs, adapterPause, adapterResume, combase);
         for (int kind = 0; kind < 2; ++kind) {
-            if (count > 0)
+            if (count > 0) {
                 adapterMedians[count > 1][kind] = figureOf(turns.times[kind]).median;
+                floorMedians[count > 1][kind] = figureOf(turns.times[2 + kind]).median;
+            }
             const Figure ratio = figureOf(turns.ratios[kind]);
             const Figure adapterTime = figureOf(turns.times[kind]);
             const double timeTarget = kind != 0    ? 1e9
@@ -361,7 +365,7 @@ void measureWithProvider(int runs, Verdict& verdict) {
                         show(ratio).c_str(), verdict.mark(ratio.median <= kRatioTarget && timeMet));
         }
     }
-    printTenAgainstOne(adapterMedians, verdict);
+    printTenAgainstOne(adapterMedians, floorMedians, verdict);
     measureOneHung(adapter, runs, adapterMedians[1][0], verdict);
 }
 
