@@ -4,12 +4,14 @@
 // bare loop of the same WinRT calls that waits for them the cheapest way
 // those calls allow (a handler of its own per operation counting down to
 // one event), taken in turns; then ten sessions against one, and ten with
-// one that never answers; with --no-provider, what a request costs where
-// there is no sessions service, after the first.
+// one that never answers; then one session from a host thread in each
+// apartment; with --no-provider, what a request costs where there is no
+// sessions service, after the first.
 //
 //   sessions_benchmark.exe [--runs N] [--no-provider] [--help]
 
 #include <windows.h>
+#include <objbase.h>
 
 #include <atomic>
 #include <cstdio>
@@ -318,6 +320,45 @@ void printTenAgainstOne(const double (&medians)[2][2], const double (&floor)[2][
     }
 }
 
+// One session's pause and resume from a host thread in a single-threaded
+// apartment, in the multi-threaded one and in none, each beside the floor
+// in the same apartment: a provider calls the adapter's agile handlers where
+// they are, so no apartment waits longer.
+template <typename AdapterPause, typename AdapterResume>
+void measureApartments(int runs, AdapterPause& adapterPause, AdapterResume& adapterResume,
+                       const Combase& combase, Verdict& verdict) {
+    const vexlo::harness::StandinPlayer session("playing", "MusicApp.exe");
+    std::printf("\nOne session from a host thread in each apartment, ms (as above; baseline: "
+                "the floor,\nfrom a thread in the same apartment; target: within %.2f x)\n\n",
+                kRatioTarget);
+    std::printf("  apartment         request  adapter                   floor                "
+                "     ratio\n");
+    const struct {
+        const char* name;
+        DWORD model; // ~0 for none
+    } apartments[] = {{"single-threaded", COINIT_APARTMENTTHREADED},
+                      {"multi-threaded", COINIT_MULTITHREADED},
+                      {"none", ~DWORD(0)}};
+    for (const auto& apartment : apartments) {
+        Turns turns;
+        std::thread host([&] {
+            const bool joined =
+                apartment.model != ~DWORD(0) && SUCCEEDED(CoInitializeEx(nullptr, apartment.model));
+            turns = takeTurns(runs, adapterPause, adapterResume, combase);
+            if (joined)
+                CoUninitialize();
+        });
+        host.join();
+        for (int kind = 0; kind < 2; ++kind) {
+            const Figure ratio = figureOf(turns.ratios[kind]);
+            std::printf("  %-16s  %-7s  %-24s  %-24s  %s%s\n", apartment.name,
+                        kind ? "resume" : "pause", show(figureOf(turns.times[kind])).c_str(),
+                        show(figureOf(turns.times[2 + kind])).c_str(), show(ratio).c_str(),
+                        verdict.mark(ratio.median <= kRatioTarget));
+        }
+    }
+}
+
 void measureWithProvider(int runs, Verdict& verdict) {
     const Combase combase;
     auto log = VexloLogManager::CLogManager::inMemory();
@@ -367,6 +408,8 @@ void measureWithProvider(int runs, Verdict& verdict) {
     }
     printTenAgainstOne(adapterMedians, floorMedians, verdict);
     measureOneHung(adapter, runs, adapterMedians[1][0], verdict);
+    sessions.clear();
+    measureApartments(runs, adapterPause, adapterResume, combase, verdict);
 }
 
 void measureWithoutProvider(int runs, Verdict& verdict) {
