@@ -2,9 +2,7 @@
 
 #include <bcrypt.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "remoting/ServingLock.h"
@@ -79,12 +77,12 @@ struct Parsed {
 
 bool parse(const std::string& text, Parsed& parsed) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line.back() != '\r')
-            return false;
-        line.pop_back();
-        lines.push_back(line);
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        if (end == std::string::npos)
+            return false; // a line without its end: torn
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
     }
     if (lines.size() != 9 || lines[0] != kHeading || lines[8] != "end")
         return false;
@@ -93,12 +91,16 @@ bool parse(const std::string& text, Parsed& parsed) {
         !readNumber(value, parsed.written))
         return false;
     PauseMemory& memory = parsed.memory;
-    std::string window, process, started;
     if (!valueOf(lines[3], "player", value))
         return false;
-    std::istringstream player(value);
+    const size_t first = value.find(' '), second = value.find(' ', first + 1);
+    if (first == std::string::npos || second == std::string::npos)
+        return false;
+    const std::string window = value.substr(0, first),
+                      process = value.substr(first + 1, second - first - 1),
+                      started = value.substr(second + 1);
     uint64_t number = 0;
-    if (!(player >> window >> process >> started) || !player.eof() || !readNumber(window, number))
+    if (!readNumber(window, number))
         return false;
     memory.player = reinterpret_cast<HWND>(UINT_PTR(number));
     if (!readNumber(process, number) || number > 0xFFFFFFFFu)
@@ -188,19 +190,15 @@ KeptPause::KeptPause() {
 void KeptPause::keep(const PauseMemory& memory) {
     if (m_path.empty())
         return;
-    std::ostringstream text;
-    text << kHeading << "\r\n"
-         << "place " << place() << "\r\n"
-         << "written " << now() << "\r\n"
-         << "player " << UINT_PTR(memory.player) << " " << memory.playerProcess << " "
-         << memory.playerStarted << "\r\n"
-         << "by " << (memory.how == PauseMemory::How::ByKey ? "key" : "control") << "\r\n"
-         << "salt " << memory.salt << "\r\n"
-         << "item " << (memory.hasItem ? memory.itemDigest : "none") << "\r\n"
-         << "position "
-         << (memory.hasPosition ? std::to_string(memory.position) : std::string("none"))
-         << "\r\nend\r\n";
-    const std::string whole = text.str();
+    const std::string whole =
+        std::string(kHeading) + "\r\nplace " + place() + "\r\nwritten " + std::to_string(now()) +
+        "\r\nplayer " + std::to_string(UINT_PTR(memory.player)) + " " +
+        std::to_string(memory.playerProcess) + " " + std::to_string(memory.playerStarted) +
+        "\r\nby " + (memory.how == PauseMemory::How::ByKey ? "key" : "control") + "\r\nsalt " +
+        memory.salt + "\r\nitem " + (memory.hasItem ? memory.itemDigest : "none") +
+        "\r\nposition " +
+        (memory.hasPosition ? std::to_string(memory.position) : std::string("none")) +
+        "\r\nend\r\n";
     // Written whole beside it, then renamed over it: a program ended in the
     // middle leaves the one before, never a part.
     const std::wstring written = m_path + L".new";
@@ -252,7 +250,7 @@ KeptPause::Found KeptPause::find(PauseMemory& memory, std::string& why) const {
         why = "was written later than now";
         return Found::Refused;
     }
-    if (at - parsed.written > uint64_t(kTrustedMs * kTicksPerMs)) {
+    if (parsed.written < at && at - parsed.written > uint64_t(kTrustedMs * kTicksPerMs)) {
         why = "is older than " + std::to_string(kTrustedMs / 3600000) + " hours";
         return Found::Refused;
     }
