@@ -20,6 +20,7 @@
 #include "CMediaPlayerManager.h"
 #include "harness/Bounds.h"
 #include "harness/DebugOutput.h"
+#include "harness/KeptPauseFile.h"
 #include "harness/ManagerSuite.h"
 #include "harness/Processes.h"
 #include "harness/StandinPlayer.h"
@@ -42,6 +43,7 @@ const std::string kControlPause = "control pause paused";
 const std::string kControlPlay = "control play playing";
 const std::string kPauseKey = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
 const std::string kPlayKey = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
+const std::string kTakenUp = "play: a pause kept by an earlier program, taken up as this program's";
 const std::string kKeyPlay = "play: paused by the pause key, sent the play key";
 
 inline void setSetting(const wchar_t* name, const std::wstring& text) {
@@ -58,6 +60,7 @@ class PlayerState : public vexlo::harness::ManagerSuite {
 protected:
     void SetUp() override {
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
         setSetting(L"Record", m_controlRecord.path());
         s_log->takeRecords();
@@ -77,6 +80,7 @@ protected:
             s_manager->playMedia(0);
         }
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
     }

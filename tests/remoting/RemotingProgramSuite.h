@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "harness/Bounds.h"
+#include "harness/KeptPauseFile.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/StandinPlayer.h"
@@ -44,12 +45,14 @@ class RemotingProgram : public testing::Test {
 protected:
     void SetUp() override {
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         m_player = std::make_unique<StandinPlayer>();
         eventsOf(*m_player, 1); // its "ready" line
     }
     void TearDown() override {
         m_player.reset();
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());
         EXPECT_THAT(processesNamed(L"standin_player.exe"), IsEmpty());
     }

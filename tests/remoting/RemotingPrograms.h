@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/KeptPauseFile.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/StandinPlayer.h"
@@ -84,12 +85,14 @@ class RemotingSuite : public testing::Test {
 protected:
     void SetUp() override {
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         m_player = std::make_unique<StandinPlayer>();
         playerEvents(1); // its "ready" line
     }
     void TearDown() override {
         m_player.reset();
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
     }
 

@@ -10,6 +10,7 @@
 #include "sessions/SessionProperties.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
+#include "win/LogText.h"
 #include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
@@ -18,8 +19,11 @@ namespace {
 
 using namespace vexlo::sessions;
 using vexlo::resume::Whereabouts;
-// Session ids go to the log in the ANSI code page the log manager writes.
-using vexlo::win::narrow;
+// Session ids go to the log in the ANSI code page the log manager writes,
+// escaped: they come from the sessions' apps.
+std::string logged(const std::wstring& id) {
+    return vexlo::win::narrow(vexlo::win::escapedForLog(id));
+}
 
 const DWORD kChangingLookMs = 20; // between looks at a Changing session
 
@@ -43,20 +47,20 @@ public:
 
     void sessionsOfIdChanged(const std::wstring& id) override {
         m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             "Media sessions of " + narrow(id) +
+                             "Media sessions of " + logged(id) +
                                  " changed during the call: none resumed");
     }
     void notPaused(const std::wstring&) override {}
     void moved(const std::wstring& id, const std::string& how) override {
         m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             "Media session " + narrow(id) + " " + how +
+                             "Media session " + logged(id) + " " + how +
                                  " during the call: not resumed");
     }
     void resumed(const std::wstring& id, const std::string& why) override {
         m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
                              why.empty()
-                                 ? "Resumed media session " + narrow(id)
-                                 : "Media session " + narrow(id) + " did not resume: " + why);
+                                 ? "Resumed media session " + logged(id)
+                                 : "Media session " + logged(id) + " did not resume: " + why);
     }
 
 private:
@@ -196,7 +200,7 @@ bool SessionsImpl::lookAgainAtChanging(OperationBatch& batch, std::vector<Comman
     if (GetTickCount() - start >= kChangingMs) {
         for (const ListedSession* session : changing)
             logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                       "Media session " + narrow(session->id) +
+                       "Media session " + logged(session->id) +
                            " was changing items and did not start playing: left alone");
         changing.clear();
     }
@@ -214,7 +218,7 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
         }
         m_paused.erase(remembered(session.listed->id, session.listed->position));
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                   "Media session " + narrow(session.listed->id) + " did not pause: " + why);
+                   "Media session " + logged(session.listed->id) + " did not pause: " + why);
     }
     if (m_observer && paused.size() < pausing.size())
         m_observer->pausedSessionsChanged(m_paused);
@@ -224,7 +228,7 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
     for (size_t i = 0; i < paused.size(); ++i) {
         remembered(paused[i]->id, paused[i]->position)->pausedAt = pausedAt[i];
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                   "Paused media session " + narrow(paused[i]->id));
+                   "Paused media session " + logged(paused[i]->id));
     }
     if (m_observer)
         m_observer->pausedSessionsChanged(m_paused);
@@ -250,7 +254,8 @@ void SessionsImpl::playMedia(int) {
 
 void SessionsImpl::logMessage(const char* functionName, int line, const std::string& message) {
     if (const auto log = m_logManager.lock())
-        log->writeLog(VexloLogManager::Info, functionName, line, message);
+        log->writeLog(VexloLogManager::Info, functionName, line,
+                      vexlo::win::escapedForLog(message));
 }
 
 } // namespace MediaPlayerAdapter

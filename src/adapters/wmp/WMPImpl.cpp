@@ -5,6 +5,7 @@
 
 #include "protocol/RemotingProtocol.h"
 #include "adapters/wmp/SystemCalls.h"
+#include "win/LogText.h"
 
 namespace MediaPlayerAdapter {
 
@@ -75,7 +76,9 @@ void WMPImpl::logMessage(VexloLogManager::LogTypes type, std::string functionNam
                          std::string message) {
     if (!m_logManager || functionName.empty())
         return;
-    m_logManager->writeLog(type, functionName, line, message);
+    // Outside text (the executable's folder) cannot end or forge a line; the
+    // lines of fixed text are written as they are.
+    m_logManager->writeLog(type, functionName, line, vexlo::win::escapedForLog(message));
 }
 
 bool WMPImpl::isPausedByUs() {

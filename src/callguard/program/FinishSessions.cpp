@@ -5,32 +5,33 @@
 #include "sessions/SessionList.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
+#include "win/LogText.h"
 #include "win/TextConversion.h"
 
 namespace vexlo::callguard::program {
 
 namespace {
 
-using vexlo::win::narrow;
+// A session's id, from its app, escaped for the log's UTF-8 lines.
+std::string logged(const std::wstring& id) {
+    return vexlo::win::narrow(vexlo::win::escapedForLog(id), CP_UTF8);
+}
 
 class ResumeLines : public vexlo::sessions::ResumeReport {
 public:
     void sessionsOfIdChanged(const std::wstring& id) override {
-        lines.push_back("media sessions of " + narrow(id, CP_UTF8) +
+        lines.push_back("media sessions of " + logged(id) +
                         " changed during the call: none resumed");
     }
     void notPaused(const std::wstring& id) override {
-        lines.push_back("media session " + narrow(id, CP_UTF8) +
-                        " is no longer paused: left alone");
+        lines.push_back("media session " + logged(id) + " is no longer paused: left alone");
     }
     void moved(const std::wstring& id, const std::string& how) override {
-        lines.push_back("media session " + narrow(id, CP_UTF8) + " " + how +
-                        " during the call: left alone");
+        lines.push_back("media session " + logged(id) + " " + how + " during the call: left alone");
     }
     void resumed(const std::wstring& id, const std::string& why) override {
-        lines.push_back(why.empty()
-                            ? "media session " + narrow(id, CP_UTF8) + " resumed"
-                            : "media session " + narrow(id, CP_UTF8) + " did not resume: " + why);
+        lines.push_back(why.empty() ? "media session " + logged(id) + " resumed"
+                                    : "media session " + logged(id) + " did not resume: " + why);
     }
 
     std::vector<std::string> lines;

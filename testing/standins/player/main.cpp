@@ -20,6 +20,8 @@
 //                 and play: normal, slow, fail, false, never, fail-play
 //                 (pauses as normal, fails the play) or asker-dies (pauses,
 //                 then ends the process that asked before it answers)
+//                 NAME is the window's title, where "%XX" stands for the
+//                 character of hexadecimal code XX (a NUL, a line's end)
 // --fail-with     the HRESULT its failing operations end with (E_FAIL,
 //                 0x80004005, unless given), in hexadecimal
 // --timeline      what the session publishes of its position: at each
