@@ -81,7 +81,7 @@ void SessionsImpl::logLateAnswers(const char* functionName) {
         boolean done = 0;
         if (SUCCEEDED(answer.operation->GetResults(&done)) && done)
             logMessage(functionName, __LINE__,
-                       "Media session " + narrow(answer.id) + " answered after its deadline: it " +
+                       "Media session " + logged(answer.id) + " answered after its deadline: it " +
                            (answer.pause ? "paused" : "resumed") + " later");
         vexlo::win::ComPtr<IAsyncInfo> info;
         if (SUCCEEDED(answer.operation->QueryInterface(kIidAsyncInfo, info.receiveVoid())) && info)
