@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "harness/ExportedManager.h"
+#include "standins/common/ExportedManager.h"
 #include "adapters/sessions/ProviderRecord.h"
 #include "harness/StandinPlayer.h"
 #include "win/UniqueHandle.h"
@@ -21,7 +21,7 @@ TEST(SessionsUnload, StraightAfterARequestWithAPendingOperationLeavesNothingBehi
     vexlo::win::UniqueModule module(LoadLibraryW(L"VexloMediaPlayerManager.dll"));
     ASSERT_TRUE(module);
     {
-        const vexlo::harness::ExportedManager library(module.get());
+        const vexlo::standins::ExportedManager library(module.get());
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
         auto manager = library.getInstance(log);
         library.pauseMedia(manager.get(), 0);
