@@ -23,7 +23,6 @@ public:
     // Waits up to `timeoutMs` for the mutex; true once this thread holds it,
     // also when its holder ended without giving it up.
     bool take(DWORD timeoutMs);
-    bool held() const { return m_held; }
     // Gives it up, for a program waiting for it to take.
     void release();
 

@@ -25,7 +25,6 @@
 using namespace vexlo::harness;
 using namespace vexlo::callguardtest;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 
