@@ -77,14 +77,7 @@ int measure(int runs) {
 
 int main(int argc, char** argv) {
     return vexlo::programs::runProgram("benchmark.sh guard", kUsage, argc, argv, [&] {
-        int runs = 2000;
-        for (int i = 1; i < argc; ++i) {
-            const std::string option = argv[i];
-            if (option != "--runs")
-                throw vexlo::programs::UsageError("unknown option " + option);
-            runs = int(vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i), option,
-                                                 1, 100000));
-        }
-        return measure(runs);
+        return measure(
+            int(vexlo::programs::onlyNumberOption(argc, argv, "--runs", 1, 100000, 2000)));
     });
 }

@@ -91,7 +91,6 @@ public:
 private:
     using Remembered = vexlo::sessions::PausedSession;
     struct Commanded;
-    class ResumeLog;
 
     // Waits for the pauses under way in `batch`, and meanwhile looks again
     // at the sessions that were changing items when the request started.

@@ -30,7 +30,8 @@ namespace {
 
 const std::string kSessionPause = "session pause paused";
 const std::string kSessionPlay = "session play playing";
-const std::string kMusic = "media session MusicApp.exe";
+const std::string kMusic = "Media session MusicApp.exe";
+const std::string kMusicResumed = kGuardSessionResumed + std::string("MusicApp.exe");
 
 enum class During { Nothing, UserPlays, UserSeeks };
 // Killed by the test; the guard ends first (the library was unloaded); or
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::Killed,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed}},
+                        {kGuardStarted, kGuardHostEnded, kMusicResumed}},
                     // The session is in the record before its pause is commanded.
                     Row{"EndsBeforeItsPauseAnswers",
                         {"signal", "pause"},
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::InItsPause,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed},
+                        {kGuardStarted, kGuardHostEnded, kMusicResumed},
                         "asker-dies"},
                     Row{"UnloadsTheLibraryMidCall",
                         {"pause", "unload", "ready"},
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::GuardFirst,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardUnloaded, kMusic + kGuardSessionResumed}},
+                        {kGuardStarted, kGuardUnloaded, kMusicResumed}},
                     Row{"EndsAfterPlay",
                         {"pause", "play", "ready"},
                         During::Nothing,
