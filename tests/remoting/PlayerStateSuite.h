@@ -40,8 +40,6 @@ const std::string kResumedIt = "play: player paused, resumed it";
 const std::string kNothingOurs = "play: nothing paused by this program, left alone";
 const std::string kControlPause = "control pause paused";
 const std::string kControlPlay = "control play playing";
-const std::string kPauseKey = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
-const std::string kPlayKey = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
 const std::string kKeyPlay = "play: paused by the pause key, sent the play key";
 
 inline void setSetting(const wchar_t* name, const std::wstring& text) {
