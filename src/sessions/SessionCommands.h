@@ -13,6 +13,14 @@
 
 namespace vexlo::sessions {
 
+struct ListedSession;
+
+// A session and its command in a batch.
+struct Commanded {
+    const ListedSession* listed;
+    Pending<boolean> command;
+};
+
 // TryPauseAsync or TryPlayAsync, started into `batch` until `deadline`.
 Pending<boolean> startCommand(ISession& session, bool pause, OperationBatch& batch, DWORD deadline);
 // Its outcome once the batch has waited: empty when the session answered

@@ -31,12 +31,6 @@ bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
 
 } // namespace
 
-// A session and its operation in a batch.
-struct SessionsImpl::Commanded {
-    const ListedSession* listed;
-    Pending<boolean> command;
-};
-
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
     : m_logManager(std::move(logManager)) {}
 

@@ -41,6 +41,7 @@
 namespace vexlo::sessions {
 class Combase;
 class OperationBatch;
+struct Commanded;
 struct ListedSession;
 } // namespace vexlo::sessions
 
@@ -90,7 +91,7 @@ public:
 
 private:
     using Remembered = vexlo::sessions::PausedSession;
-    struct Commanded;
+    using Commanded = vexlo::sessions::Commanded;
 
     // Waits for the pauses under way in `batch`, and meanwhile looks again
     // at the sessions that were changing items when the request started.
