@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <fstream>
-
 namespace vexlo::harness {
 
 AppDataFolder::AppDataFolder(const wchar_t* logName) : m_log(m_folder + L"\\" + logName) {
@@ -21,14 +19,6 @@ AppDataFolder::~AppDataFolder() {
     DeleteFileW(m_folder.c_str()); // a test's file in the folder's place
     RemoveDirectoryW(m_folder.c_str());
     RemoveDirectoryW(m_appData.c_str());
-}
-
-std::vector<std::string> linesOf(const std::wstring& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 } // namespace vexlo::harness

@@ -2,11 +2,12 @@
 
 // A local application data folder of the test's own: LOCALAPPDATA names it
 // while its owner lives, so the programs the test starts inherit it, and its
-// log (in its "Vexlo" folder, with the ".1" before it) goes with its owner.
+// log (in its "Vexlo" folder, with the ".1" before it) goes with its owner;
+// FileLines.h reads it.
 
 #include <string>
-#include <vector>
 
+#include "harness/FileLines.h"
 #include "harness/TemporaryFile.h"
 
 namespace vexlo::harness {
@@ -31,9 +32,5 @@ private:
     bool m_hadAppData = false;
     std::wstring m_savedAppData;
 };
-
-// The lines of the file at `path`, each as written before its '\n' (a
-// "\r" before it kept); none when there is no file.
-std::vector<std::string> linesOf(const std::wstring& path);
 
 } // namespace vexlo::harness

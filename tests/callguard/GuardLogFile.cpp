@@ -1,5 +1,7 @@
 #include "callguard/GuardLogFile.h"
 
+#include "harness/FileLines.h"
+
 namespace vexlo::callguardtest {
 
 namespace {

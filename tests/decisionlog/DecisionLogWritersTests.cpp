@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "harness/AppDataFolder.h"
 #include "harness/Bounds.h"
 #include "harness/ChildProcess.h"
+#include "harness/FileLines.h"
 #include "harness/ProgramFolder.h"
 #include "harness/TemporaryFile.h"
 #include "harness/Waiting.h"
