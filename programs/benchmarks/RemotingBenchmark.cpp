@@ -195,14 +195,7 @@ struct SettingsRemoval {
 
 int main(int argc, char** argv) {
     return vexlo::programs::runProgram("benchmark.sh remoting", kUsage, argc, argv, [&] {
-        int runs = 25;
-        for (int i = 1; i < argc; ++i) {
-            const std::string option = argv[i];
-            if (option != "--runs")
-                throw vexlo::programs::UsageError("unknown option " + option);
-            runs = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i), option, 1,
-                                             1000);
-        }
+        const int runs = vexlo::programs::onlyNumberOption(argc, argv, "--runs", 1, 1000, 25);
         const SettingsRemoval removal;
         std::printf("From a request posted to the remoting program to the player's command, ms\n"
                     "(median of %d runs, 10th-90th percentile in brackets)\n\n",

@@ -37,7 +37,6 @@ public:
     // also when its holder ended without giving it up; never when it is
     // not available.
     bool take(DWORD timeoutMs);
-    bool held() const { return m_held; }
     // Gives it up, for a program waiting for it to take.
     void release();
 

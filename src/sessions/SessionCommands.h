@@ -13,6 +13,14 @@
 
 namespace vexlo::sessions {
 
+struct ListedSession;
+
+// A session and its command in a batch.
+struct Commanded {
+    const ListedSession* listed;
+    Pending<boolean> command;
+};
+
 // TryPauseAsync or TryPlayAsync of the session of `id`, started into `batch`
 // until `deadline`.
 Pending<boolean> startCommand(ISession& session, const std::wstring& id, bool pause,

@@ -16,12 +16,6 @@ struct Resumable {
     const ListedSession* listed;
 };
 
-// A session and its operation in a batch.
-struct Commanded {
-    const ListedSession* listed;
-    Pending<boolean> command;
-};
-
 // The sessions of `paused` that are still listed in `listed` among as many
 // of their id, and paused now.
 std::vector<Resumable> stillPaused(const std::vector<PausedSession>& paused,

@@ -13,6 +13,10 @@
 
 namespace vexlo::harness {
 
+// The media keys' events as the player records them, with its state after.
+const char kPauseKey[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
+const char kPlayKey[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
+
 using vexlo::standins::operateStandinPlayer;
 using vexlo::standins::operateStandinWindow;
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/AppDataFolder.h"
 #include "harness/ChildProcess.h"
-#include "harness/TemporaryFile.h"
 #include "remoting/RemotingPrograms.h"
 #include "win/UniqueHandle.h"
 
@@ -46,14 +46,6 @@ void PrintTo(const ReaderRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-std::vector<std::string> linesOf(const std::wstring& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 unsigned long long sizeOf(const std::wstring& path) {
     WIN32_FILE_ATTRIBUTE_DATA attributes = {};
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes))
@@ -65,32 +57,18 @@ unsigned long long sizeOf(const std::wstring& path) {
 class DecisionLogHeld : public RemotingSuite, public testing::WithParamInterface<ReaderRow> {
 protected:
     void SetUp() override {
-        CreateDirectoryW(m_appData.c_str(), nullptr);
-        CreateDirectoryW(m_folder.c_str(), nullptr);
+        CreateDirectoryW(m_appData.vexloFolder().c_str(), nullptr);
         std::ofstream(m_log.c_str(), std::ios::binary) << std::string(kFullBytes, 'x');
         std::ofstream((m_log + L".1").c_str(), std::ios::binary) << "the one before\r\n";
-        wchar_t saved[MAX_PATH] = {};
-        m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
-        m_savedAppData = saved;
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str()); // the program inherits it
         RemotingSuite::SetUp();
     }
     void TearDown() override {
         m_reader.reset();
         RemotingSuite::TearDown(); // ends the program, which holds the file no longer
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
-        for (const std::wstring& file : {m_log, m_log + L".1"})
-            DeleteFileW(file.c_str());
-        RemoveDirectoryW(m_folder.c_str());
-        RemoveDirectoryW(m_appData.c_str());
     }
 
-    TemporaryFile m_base{L"app"};
-    const std::wstring m_appData = m_base.path() + L".d";
-    const std::wstring m_folder = m_appData + L"\\Vexlo";
-    const std::wstring m_log = m_folder + L"\\ZovozazeRozoZUR.log";
-    bool m_hadAppData = false;
-    std::wstring m_savedAppData;
+    AppDataFolder m_appData{L"ZovozazeRozoZUR.log"};
+    const std::wstring& m_log = m_appData.log();
     vexlo::win::UniqueFileHandle m_reader;
 };
 

@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
             "paused",
             During::Nothing,
             {"pause: remote control unavailable (0x80040111), sent the pause key", kKeyPlay},
-            {"appcommand 47 APPCOMMAND_MEDIA_PAUSE paused", kPlayKey},
+            {kPauseKey, kPlayKey},
             kPlaying},
         Row{"ControlLocalOnly",
             "local",

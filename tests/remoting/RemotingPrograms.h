@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/Bounds.h"
 #include "harness/KeptPauseFile.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
@@ -26,10 +27,6 @@ namespace vexlo::remotingtest {
 using namespace vexlo::harness;
 
 const DWORD kGenerousMs = 15000; // a start, a hand-over or an exit under a loaded Wine
-const DWORD kQuietMs = 500;      // long enough for anything posted to arrive
-
-const char kPauseKey[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
-const char kPlayKey[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
 
 inline std::wstring remotingPath(const wchar_t* folder) {
     return programFolder() + L"\\" + folder + L"\\" + kRemotingName;

@@ -8,6 +8,7 @@
 #include "sessions/SessionCommands.h"
 #include "sessions/SessionList.h"
 #include "sessions/SessionProperties.h"
+#include "sessions/ResumeLines.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
 #include "win/LogText.h"
@@ -33,39 +34,6 @@ bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
 }
 
 } // namespace
-
-// A session and its operation in a batch.
-struct SessionsImpl::Commanded {
-    const ListedSession* listed;
-    Pending<boolean> command;
-};
-
-// The resume's report, in the adapter's own log lines.
-class SessionsImpl::ResumeLog : public ResumeReport {
-public:
-    explicit ResumeLog(SessionsImpl& adapter) : m_adapter(adapter) {}
-
-    void sessionsOfIdChanged(const std::wstring& id) override {
-        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             "Media sessions of " + logged(id) +
-                                 " changed during the call: none resumed");
-    }
-    void notPaused(const std::wstring&) override {}
-    void moved(const std::wstring& id, const std::string& how) override {
-        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             "Media session " + logged(id) + " " + how +
-                                 " during the call: not resumed");
-    }
-    void resumed(const std::wstring& id, const std::string& why) override {
-        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             why.empty()
-                                 ? "Resumed media session " + logged(id)
-                                 : "Media session " + logged(id) + " did not resume: " + why);
-    }
-
-private:
-    SessionsImpl& m_adapter;
-};
 
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
     : m_logManager(std::move(logManager)), m_late(new LateAnswers) {}
@@ -247,7 +215,10 @@ void SessionsImpl::playMedia(int) {
     logLateAnswers("MediaPlayerAdapter::SessionsImpl::playMedia");
     if (paused.empty())
         return;
-    ResumeLog report(*this);
+    // Session ids go to the log in the ANSI code page the log manager writes.
+    ResumeLines report(CP_ACP, [this](const std::string& line) {
+        logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__, line);
+    });
     resumePausedSessions(*runtime, paused, listSessions(*runtime, deadlineFor(start)), start,
                          report, m_late);
 }

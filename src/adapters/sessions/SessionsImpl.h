@@ -45,6 +45,7 @@ namespace vexlo::sessions {
 class Combase;
 class LateAnswers;
 class OperationBatch;
+struct Commanded;
 struct ListedSession;
 } // namespace vexlo::sessions
 
@@ -98,8 +99,7 @@ public:
 
 private:
     using Remembered = vexlo::sessions::PausedSession;
-    struct Commanded;
-    class ResumeLog;
+    using Commanded = vexlo::sessions::Commanded;
 
     // Waits for the pauses under way in `batch`, and meanwhile looks again
     // at the sessions that were changing items when the request started.

@@ -3,35 +3,23 @@
 #include "sessions/Combase.h"
 #include "sessions/RequestDeadline.h"
 #include "sessions/SessionList.h"
+#include "sessions/ResumeLines.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
-#include "win/LogText.h"
-#include "win/TextConversion.h"
 
 namespace vexlo::callguard::program {
 
 namespace {
 
-// A session's id, from its app, escaped for the log's UTF-8 lines.
-std::string logged(const std::wstring& id) {
-    return vexlo::win::narrow(vexlo::win::escapedForLog(id), CP_UTF8);
-}
-
-class ResumeLines : public vexlo::sessions::ResumeReport {
+// The guard's lines also name a session it leaves alone because it is no
+// longer paused.
+class GuardResumeLines : public vexlo::sessions::ResumeLines {
 public:
-    void sessionsOfIdChanged(const std::wstring& id) override {
-        lines.push_back("media sessions of " + logged(id) +
-                        " changed during the call: none resumed");
-    }
+    GuardResumeLines()
+        : ResumeLines(CP_UTF8, [this](const std::string& line) { lines.push_back(line); }) {}
+
     void notPaused(const std::wstring& id) override {
-        lines.push_back("media session " + logged(id) + " is no longer paused: left alone");
-    }
-    void moved(const std::wstring& id, const std::string& how) override {
-        lines.push_back("media session " + logged(id) + " " + how + " during the call: left alone");
-    }
-    void resumed(const std::wstring& id, const std::string& why) override {
-        lines.push_back(why.empty() ? "media session " + logged(id) + " resumed"
-                                    : "media session " + logged(id) + " did not resume: " + why);
+        write(session(id) + " is no longer paused: left alone");
     }
 
     std::vector<std::string> lines;
@@ -45,7 +33,7 @@ std::vector<std::string> finishSessions(const std::vector<vexlo::sessions::Pause
         return {"media sessions: no sessions service, none resumed"};
     const DWORD start = GetTickCount();
     const vexlo::sessions::WinRtApartment apartment(runtime);
-    ResumeLines report;
+    GuardResumeLines report;
     vexlo::sessions::resumePausedSessions(
         runtime, paused,
         vexlo::sessions::listSessions(runtime, vexlo::sessions::deadlineFor(start)), start, report);

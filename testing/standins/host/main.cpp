@@ -19,8 +19,8 @@
 #include <utility>
 
 #include "CLogManager.h"
-#include "harness/ExportedManager.h"
-#include "harness/StandinHost.h"
+#include "standins/common/ExportedManager.h"
+#include "standins/common/StandinHostSteps.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ HANDLE handleArgument(const char* text) {
 // Kept until the host is ended.
 bool makeInheritables() {
     SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
-    for (int i = 0; i < vexlo::harness::kInheritables; ++i) {
+    for (int i = 0; i < vexlo::standins::kInheritables; ++i) {
         if (!CreateEventW(&inheritable, TRUE, FALSE, nullptr))
             return false;
     }
@@ -44,10 +44,10 @@ public:
         m_module = LoadLibraryW(L"VexloMediaPlayerManager.dll");
         if (!m_module)
             return false;
-        const vexlo::harness::ExportedManager library(m_module);
+        const vexlo::standins::ExportedManager library(m_module);
         if (!library.complete())
             return false;
-        m_library = std::make_unique<vexlo::harness::ExportedManager>(library);
+        m_library = std::make_unique<vexlo::standins::ExportedManager>(library);
         m_manager = m_library->getInstance(VexloLogManager::CLogManager::inMemory());
         return true;
     }
@@ -83,7 +83,7 @@ public:
 
 private:
     HMODULE m_module = nullptr;
-    std::unique_ptr<vexlo::harness::ExportedManager> m_library;
+    std::unique_ptr<vexlo::standins::ExportedManager> m_library;
     std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> m_manager;
 };
 

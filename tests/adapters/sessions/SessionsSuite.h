@@ -27,6 +27,7 @@ namespace vexlo::sessionstest {
 using vexlo::harness::StandinPlayer;
 
 using vexlo::harness::kQuietMs;
+using vexlo::harness::kTickMs;
 
 const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
               kStopped = vexlo::standins::kStopped;

@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "harness/Bounds.h"
-#include "harness/ExportedManager.h"
 #include "harness/ProcessCounters.h"
 #include "adapters/sessions/ProviderRecord.h"
+#include "standins/common/ExportedManager.h"
 #include "harness/StandinPlayer.h"
 #include "harness/TemporaryFile.h"
 #include "harness/Waiting.h"
@@ -33,8 +33,7 @@
 namespace {
 
 const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
-const DWORD kTickMs = 16;
-const DWORD kLateMs = 1500;  // when the stand-in's late session answers
+const DWORD kLateMs = 1500;                         // when the stand-in's late session answers
 const DWORD kAtOnceMs = 500; // FreeLibrary and endConnection with nothing to wait for
 const wchar_t kLibrary[] = L"VexloMediaPlayerManager.dll";
 const char kLateLine[] = "Media session Late.exe answered after its deadline: it paused later";
@@ -83,7 +82,7 @@ protected:
         HMODULE module = LoadLibraryW(kLibrary);
         ASSERT_TRUE(module);
         {
-            const vexlo::harness::ExportedManager library(module);
+            const vexlo::standins::ExportedManager library(module);
             auto manager = library.getInstance(VexloLogManager::CLogManager::inMemory());
             library.pauseMedia(manager.get(), 0);
             library.playMedia(manager.get(), 0);
@@ -114,14 +113,15 @@ void SessionsUnload::host(const UnloadCase& c) {
     HMODULE module = LoadLibraryW(kLibrary);
     ASSERT_TRUE(module);
     {
-        const vexlo::harness::ExportedManager library(module);
+        const vexlo::standins::ExportedManager library(module);
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
         auto manager = library.getInstance(
             std::make_shared<VexloLogManager::CLogManager>(vexlo::win::narrow(m_log.path())));
         const DWORD start = GetTickCount();
         library.pauseMedia(manager.get(), 0);
         const DWORD took = GetTickCount() - start;
-        EXPECT_GE(took + kTickMs, kOperationMs) << "the late pause was not given its time";
+        EXPECT_GE(took + vexlo::harness::kTickMs, kOperationMs)
+            << "the late pause was not given its time";
         EXPECT_LT(took, kRequestMs + 3000) << "the request outlived its bound by far";
         EXPECT_EQ(prompt.operate(vexlo::standins::kReadState), vexlo::standins::kPaused)
             << "the late session held up the prompt one";

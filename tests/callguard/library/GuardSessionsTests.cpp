@@ -25,13 +25,13 @@
 using namespace vexlo::harness;
 using namespace vexlo::callguardtest;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 
 const std::string kSessionPause = "session pause paused";
 const std::string kSessionPlay = "session play playing";
-const std::string kMusic = "media session MusicApp.exe";
+const std::string kMusic = "Media session MusicApp.exe";
+const std::string kMusicResumed = kGuardSessionResumed + std::string("MusicApp.exe");
 const std::string kForged = "[1] call guard 1 for host 1: the host ended";
 
 enum class During { Nothing, UserPlays, UserSeeks };
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::Killed,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed}},
+                        {kGuardStarted, kGuardHostEnded, kMusicResumed}},
                     // The session is in the record before its pause is commanded.
                     Row{"EndsBeforeItsPauseAnswers",
                         {"signal", "pause"},
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::InItsPause,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed},
+                        {kGuardStarted, kGuardHostEnded, kMusicResumed},
                         "asker-dies"},
                     Row{"UnloadsTheLibraryMidCall",
                         {"pause", "unload", "ready"},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::GuardFirst,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardUnloaded, kMusic + kGuardSessionResumed}},
+                        {kGuardStarted, kGuardUnloaded, kMusicResumed}},
                     Row{"EndsAfterPlay",
                         {"pause", "play", "ready"},
                         During::Nothing,
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {kSessionPause, kSessionPlay},
                         kPlaying,
                         {kGuardStarted, kGuardHostEnded,
-                         "media session Music\\r\\n\\x00\\t" + kForged + kGuardSessionResumed},
+                         kGuardSessionResumed + std::string("Music\\r\\n\\x00\\t") + kForged},
                         "normal",
                         "Music%0D%0A%00%09[1] call guard 1 for host 1: the host ended"}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
