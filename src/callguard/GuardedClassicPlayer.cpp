@@ -13,6 +13,11 @@ void noteTheAdapter() {
 
 } // namespace
 
+bool GuardedClassicPlayer::isMediaPlayerOpen() {
+    CallGuard::instance().replaceAnEndedGuard();
+    return m_player->isMediaPlayerOpen();
+}
+
 void GuardedClassicPlayer::pauseMedia(int isExternal) {
     // Only a request without a pause of ours pending may post one.
     if (!MediaPlayerAdapter::WMPImpl::isPausedByUs()) {

@@ -4,8 +4,10 @@
 // guard's record kept beside it: before a request that may post a pause the
 // guard is started (the first time) and the record set, so that a host that
 // dies between the two still has its pause finished; after every request
-// the record takes the adapter's paused-by-us record. Every call reaches the
-// adapter as it came.
+// the record takes the adapter's paused-by-us record. Registered first, it
+// is the player the manager asks first at every request whether it is open:
+// there, once a request, a guard that has ended is replaced. Every call
+// reaches the adapter as it came.
 
 #include "adapters/wmp/WMPImpl.h"
 #include "callguard/GuardedPlayer.h"
@@ -16,6 +18,7 @@ class GuardedClassicPlayer : public GuardedPlayer<MediaPlayerAdapter::WMPImpl> {
 public:
     using GuardedPlayer::GuardedPlayer;
 
+    bool isMediaPlayerOpen() override;
     void pauseMedia(int isExternal) override;
     void playMedia(int isExternal) override;
 };

@@ -12,9 +12,7 @@ namespace {
 const DWORD kTurnMs = 2000; // another writer's turn is one append: this is never waited out
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-std::string stamp() {
-    SYSTEMTIME now = {};
-    GetLocalTime(&now);
+std::string stamp(const SYSTEMTIME& now) {
     char text[48];
     std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u [%lu] ", now.wYear,
                   now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
@@ -54,15 +52,23 @@ DecisionLog::DecisionLog(const wchar_t* fileName) {
 }
 
 void DecisionLog::write(const std::string& line) {
+    Line now = {{}, line};
+    GetLocalTime(&now.at);
+    write({now}, kTurnMs);
+}
+
+void DecisionLog::write(const std::vector<Line>& lines, DWORD turnMs) {
     if (m_path.empty())
         return;
-    // Without the mutex, or with a writer that holds it too long, the line
+    // Without the mutex, or with a writer that holds it too long, each line
     // is still one append.
-    const DWORD turn = m_turns ? WaitForSingleObject(m_turns.get(), kTurnMs) : WAIT_FAILED;
+    const DWORD turn = m_turns ? WaitForSingleObject(m_turns.get(), turnMs) : WAIT_FAILED;
     const bool ours = turn == WAIT_OBJECT_0 || turn == WAIT_ABANDONED;
-    const std::string whole = stamp() + line + "\r\n";
-    keepUnderBound(whole.size());
-    append(whole);
+    for (const Line& line : lines) {
+        const std::string whole = stamp(line.at) + line.text + "\r\n";
+        keepUnderBound(whole.size());
+        append(whole);
+    }
     if (ours)
         ReleaseMutex(m_turns.get());
 }
@@ -83,7 +89,9 @@ void DecisionLog::keepUnderBound(size_t adding) {
     if (!file || !SetEndOfFile(file.get()) || m_toldBegunAnew)
         return;
     m_toldBegunAnew = true;
-    append(stamp() + "log: could not be renamed to .1 (error " + std::to_string(error) +
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    append(stamp(now) + "log: could not be renamed to .1 (error " + std::to_string(error) +
            "), begun anew\r\n");
 }
 

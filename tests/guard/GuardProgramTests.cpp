@@ -83,13 +83,15 @@ protected:
                         TRUE, 0);
         host.reset(copy);
         const UniqueHandle unloaded = inheritable(m_unloaded.get());
+        const UniqueHandle alive = inheritable(m_alive.get());
         const auto value = [](const UniqueHandle& h) {
             return std::to_wstring(reinterpret_cast<ULONG_PTR>(h.get()));
         };
-        m_guard = startChild(L"\"" + besideThisProgram(kGuardName) + L"\" --section " +
-                                 value(section) + L" --host " + value(host) + L" --host-id " +
-                                 std::to_wstring(m_hostId) + L" --unloaded " + value(unloaded),
-                             TRUE);
+        m_guard =
+            startChild(L"\"" + besideThisProgram(kGuardName) + L"\" --section " + value(section) +
+                           L" --host " + value(host) + L" --host-id " + std::to_wstring(m_hostId) +
+                           L" --unloaded " + value(unloaded) + L" --alive " + value(alive),
+                       TRUE);
         ASSERT_TRUE(m_guard);
         m_guardId = GetProcessId(m_guard.get());
         EXPECT_TRUE(waitUntil([&] { return !guardLines().empty(); }, kStartTimeoutMs))
@@ -103,6 +105,7 @@ protected:
     UniqueHandle m_section;
     vexlo::win::MappedView m_view;
     UniqueHandle m_unloaded{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    UniqueHandle m_alive{CreateMutexW(nullptr, FALSE, nullptr)};
     ChildProcess m_host;
     ChildProcess m_guard;
     DWORD m_hostId = 0;
