@@ -51,6 +51,21 @@ private:
 
 } // namespace detail
 
+// CreateProcessW out of this process's job: with CREATE_BREAKAWAY_FROM_JOB,
+// and again without it when the job forbids breakaway (then the program
+// stays in it). Outside a job the flag changes nothing.
+inline bool createProcessOutOfJob(const wchar_t* path, wchar_t* commandLine, BOOL inheritHandles,
+                                  DWORD flags, const wchar_t* folder, STARTUPINFOW* startup,
+                                  ProcessInformation& started) {
+    if (CreateProcessW(path, commandLine, nullptr, nullptr, inheritHandles,
+                       flags | CREATE_BREAKAWAY_FROM_JOB, nullptr, folder, startup,
+                       started.receive()))
+        return true;
+    return GetLastError() == ERROR_ACCESS_DENIED &&
+           CreateProcessW(path, commandLine, nullptr, nullptr, inheritHandles, flags, nullptr,
+                          folder, startup, started.receive());
+}
+
 // Starts `path` with `commandLine` in `folder`; the handles are inheritable
 // ones of this process. False, with the last error set, when it could not
 // be started.
@@ -64,15 +79,10 @@ inline bool startDetached(const std::wstring& path, std::wstring commandLine,
     startup.StartupInfo.cb = sizeof startup;
     startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES; // all three null
     startup.lpAttributeList = list.get();
-    const DWORD flags = DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | EXTENDED_STARTUPINFO_PRESENT;
-    if (CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE,
-                       flags | CREATE_BREAKAWAY_FROM_JOB, nullptr, folder.c_str(),
-                       &startup.StartupInfo, started.receive()))
-        return true;
-    // A job that forbids breakaway refuses the start: the program then stays in it.
-    return GetLastError() == ERROR_ACCESS_DENIED &&
-           CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, TRUE, flags, nullptr,
-                          folder.c_str(), &startup.StartupInfo, started.receive());
+    return createProcessOutOfJob(path.c_str(), &commandLine[0], TRUE,
+                                 DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP |
+                                     EXTENDED_STARTUPINFO_PRESENT,
+                                 folder.c_str(), &startup.StartupInfo, started);
 }
 
 } // namespace vexlo::win
