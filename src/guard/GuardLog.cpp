@@ -23,7 +23,9 @@ struct GuardLog::Shared {
 
 namespace {
 
-const DWORD kTurnMs = 2000; // the file's turn, on the log's thread
+// Another writer's turn at the file is one append; a file held for longer
+// costs each batch of lines this much, well within the guard's bound.
+const DWORD kTurnMs = 200;
 
 // Appends what is noted, in turn, until the log closes and nothing is left.
 void writeLines(const std::shared_ptr<GuardLog::Shared>& shared) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/TemporaryFile.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::guardtest {
 
@@ -24,6 +25,9 @@ public:
     std::vector<std::string> linesOf(DWORD guardId, DWORD hostId) const;
     // Every line, whole.
     std::vector<std::string> allLines() const;
+    // The mutex by which the log's writers take turns, created held by the
+    // calling thread: no writer gets its turn while it is kept.
+    vexlo::win::UniqueHandle holdTheTurn() const;
 
 private:
     vexlo::harness::TemporaryFile m_base{L"gdl"};

@@ -32,6 +32,9 @@ using vexlo::win::UniqueHandle;
 
 namespace {
 
+// How long the log's writer waits for its turn at the file, at the most.
+const DWORD kGuardTurnMs = 2000;
+
 UniqueHandle inheritable(HANDLE handle) {
     HANDLE copy = nullptr;
     DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE,
@@ -75,7 +78,7 @@ protected:
 
     // Starts the guard with inheritable copies of the section, the host and
     // the unload event, closed here once it runs.
-    void startGuard() {
+    void startGuard(bool waitForItsFirstLine = true) {
         const UniqueHandle section = inheritable(m_section.get());
         UniqueHandle host;
         HANDLE copy = nullptr;
@@ -94,8 +97,9 @@ protected:
                        TRUE);
         ASSERT_TRUE(m_guard);
         m_guardId = GetProcessId(m_guard.get());
-        EXPECT_TRUE(waitUntil([&] { return !guardLines().empty(); }, kStartTimeoutMs))
-            << "the guard wrote no line";
+        if (waitForItsFirstLine)
+            EXPECT_TRUE(waitUntil([&] { return !guardLines().empty(); }, kStartTimeoutMs))
+                << "the guard wrote no line";
     }
 
     std::vector<std::string> guardLines() const { return m_log.linesOf(m_guardId, m_hostId); }
@@ -143,6 +147,34 @@ TEST_P(GuardProgram, FinishesOnlyWhatTheRecordHoldsAndEnds) {
 
 void classicPaused(CallRecord& r) {
     vexlo::callrecord::writeClassicPaused(r, true);
+}
+
+// Another writer keeps the guard's log from it all along: the guard still
+// posts its play as soon as its host has ended, ends within its bound and
+// loses no line.
+TEST_F(GuardProgram, ALogHeldByAnotherWriterNeitherDelaysNorHoldsTheGuard) {
+    const UniqueHandle turn = m_log.holdTheTurn();
+    ASSERT_TRUE(turn);
+    TestWindow remoting(L"GuardTestRemoting", kRemotingTitle);
+    classicPaused(record());
+    startGuard(false);
+    const WaitingFor waiting("the guard to hold its mutex");
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            // Taken here while the guard does not hold it yet: given back.
+            const DWORD state = WaitForSingleObject(m_alive.get(), 0);
+            if (state != WAIT_TIMEOUT)
+                ReleaseMutex(m_alive.get());
+            return state == WAIT_TIMEOUT;
+        },
+        kStartTimeoutMs, 10));
+    const DWORD ended = GetTickCount();
+    m_host.end();
+    EXPECT_THAT(remoting.messages(1, kStartTimeoutMs), testing::SizeIs(1));
+    EXPECT_LT(GetTickCount() - ended, kGuardTurnMs) << "the play waited for the log";
+    EXPECT_TRUE(m_guard.exited(kStartTimeoutMs));
+    EXPECT_LT(GetTickCount() - ended, kGuardTurnMs * 2) << "the guard's end waited for the log";
+    EXPECT_THAT(guardLines(), ElementsAre(kGuardStarted, kGuardHostEnded, kGuardClassicPosted));
 }
 
 INSTANTIATE_TEST_SUITE_P(
