@@ -164,6 +164,23 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ProcessTreeEnded", Job::None, [](Host& host, UniqueHandle&) { endTree(host.id); }}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
+// A host killed at any moment of its first pause, the guard's start among
+// them, leaves no guard behind: none is ever left suspended, and one started
+// for a host already dead ends at once.
+TEST_F(GuardedHost, AHostKilledDuringTheGuardsStartLeavesNoGuard) {
+    for (const DWORD afterMs : {0u, 5u, 10u, 15u, 20u, 40u, 80u}) {
+        Host& host = startHost({"signal", "pause"});
+        ASSERT_TRUE(host.signalled());
+        Sleep(afterMs);
+        host.process.end();
+        const WaitingFor waiting("every guard's end");
+        EXPECT_TRUE(
+            waitUntil([] { return processesNamed(kGuardName).empty(); }, kStartTimeoutMs, 20))
+            << "a guard was left by a host killed " << afterMs << " ms into its pause";
+    }
+    EXPECT_TRUE(waitUntil([&] { return playerState() == kPlaying; }, kResumeMs));
+}
+
 // A guard ended while its host lives is replaced at the host's next request,
 // once, with the same record: the host's later death still resumes both.
 TEST_F(GuardedHost, AGuardEndedMidCallIsReplacedAtTheNextRequest) {
