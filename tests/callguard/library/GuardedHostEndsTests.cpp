@@ -204,7 +204,7 @@ TEST_F(GuardedHost, AGuardEndedMidCallIsReplacedAtTheNextRequest) {
     EXPECT_TRUE(ended(second));
     EXPECT_THAT(m_log.linesOf(second.id, host.id),
                 ElementsAre(kGuardStarted, kGuardHostEnded,
-                            "media session MusicApp.exe" + std::string(kGuardSessionResumed),
+                            kGuardSessionResumed + std::string("MusicApp.exe"),
                             kGuardClassicPosted));
     EXPECT_TRUE(waitUntil([&] { return playerState() == kPlaying; }, kResumeMs));
     EXPECT_EQ(music.operate(vexlo::standins::kReadState), kPlaying);
