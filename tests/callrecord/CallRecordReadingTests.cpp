@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                        r.sessionCount = vexlo::callrecord::kSessionRoom + 1;
                    },
                    Reading::Malformed, false},
+        // Every text of both sessions as long as its room: a whole record.
+        RecordCase{"TextLengthsFillingTheRoom",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       for (vexlo::callrecord::RecordedSession& session : r.sessions) {
+                           session.id.length = vexlo::callrecord::kTextRoom;
+                           for (vexlo::callrecord::RecordedText& name : session.item)
+                               name.length = vexlo::callrecord::kTextRoom;
+                       }
+                   },
+                   Reading::Read, false, 2},
         RecordCase{"TextLengthPastRoom",
                    [](CallRecord& r, std::size_t& b) {
                        twoSessions(r, b);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "callrecord/CallRecord.h"
 #include "guard/GuardLogFile.h"
 #include "guard/GuardedHosts.h"
 #include "harness/GuardTexts.h"
@@ -32,6 +33,12 @@ namespace {
 const std::string kSessionPause = "session pause paused";
 const std::string kSessionPlay = "session play playing";
 const std::string kMusic = "media session MusicApp.exe";
+// An app id exactly as long as the call record's room for a text.
+const std::string kRoomFillingId = [] {
+    std::string id = "Vexlo.RoomFilling_";
+    id.resize(vexlo::callrecord::kTextRoom - 4, 'n');
+    return id + "!App";
+}();
 
 enum class During { Nothing, UserPlays, UserSeeks };
 // Killed by the test; the guard ends first (the library was unloaded); or
@@ -48,6 +55,7 @@ struct Row {
     LRESULT after;
     std::vector<std::string> lines;
     const char* sessionMode = "normal";
+    std::string session = "MusicApp.exe";
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -67,7 +75,7 @@ protected:
 
     GuardLogFile m_log; // before the player and the host, which inherit its folder
     std::unique_ptr<StandinPlayer> m_music =
-        std::make_unique<StandinPlayer>("playing", "MusicApp.exe", GetParam().sessionMode);
+        std::make_unique<StandinPlayer>("playing", GetParam().session, GetParam().sessionMode);
     std::unique_ptr<Host> m_host;
     std::vector<std::string> m_events;
 };
@@ -124,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                         kPlaying,
                         {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed},
                         "asker-dies"},
+                    Row{"IdFillingTheRecordsRoom",
+                        {"pause", "ready"},
+                        During::Nothing,
+                        Ending::Killed,
+                        {kSessionPause, kSessionPlay},
+                        kPlaying,
+                        {kGuardStarted, kGuardHostEnded,
+                         "media session " + kRoomFillingId + kGuardSessionResumed},
+                        "normal",
+                        kRoomFillingId},
                     Row{"UnloadsTheLibraryMidCall",
                         {"pause", "unload", "ready"},
                         During::Nothing,

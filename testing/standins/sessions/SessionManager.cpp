@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <string>
 #include <vector>
 
 #include "standins/common/StandinProtocol.h"
@@ -32,9 +33,10 @@ HRESULT SessionManager::GetSessions(IVectorView<ISession*>** result) {
     std::sort(windows.begin(), windows.end());
     std::vector<ISession*> sessions;
     for (const HWND window : windows) {
-        wchar_t title[256] = {};
-        GetWindowTextW(window, title, 256);
-        sessions.push_back(new Session(window, title));
+        // Its app's id whole, however long.
+        std::wstring id(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+        id.resize(size_t(GetWindowTextW(window, &id[0], int(id.size()))));
+        sessions.push_back(new Session(window, id));
     }
     *result = new SessionVector(std::move(sessions));
     return S_OK;
