@@ -116,7 +116,8 @@ TEST_F(OneServer, DeferringProgramPassesOnWhatCameToItsWindow) {
         lock.reset();
         const ChildProcess starter(startProgram(remotingPath(kMediaInterfaceFolderW)));
         ASSERT_TRUE(starter);
-        ASSERT_TRUE(starter.exited(kGenerousMs)) << "the program started after it did not hand over";
+        ASSERT_TRUE(starter.exited(kGenerousMs))
+            << "the program started after it did not hand over";
         ASSERT_NE(waitForWindow(kRemotingTitle, kGenerousMs), nullptr) << "no program serves";
     }
     EXPECT_TRUE(deferring.exited(kGenerousMs)) << "the deferring program did not end";
