@@ -19,6 +19,7 @@
 #include "guard/GuardLog.h"
 #include "guard/SessionsResume.h"
 #include "win/MappedView.h"
+#include "win/ProgramHelp.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -60,9 +61,17 @@ void finishTheCall(const vexlo::win::MappedView& view, GuardLog& log) {
         log.write(classic.get());
 }
 
+const char kHelp[] =
+    "VexloCallGuard.exe, the call guard of the Vexlo media player manager SDK: when its host\n"
+    "ends with a call's pause outstanding, it resumes what the media player manager paused.\n"
+    "VexloMediaPlayerManager.dll starts one from beside itself for its host, at the first\n"
+    "pause, with handles on its command line; it is not run by hand.\n";
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    if (vexlo::win::answeredHelp(GetCommandLineW(), kHelp))
+        return 0;
     vexlo::guard::GuardArguments arguments;
     if (!vexlo::guard::parseGuardArguments(GetCommandLineW(), arguments)) {
         GuardLog(0).write("the command line is not the library's: nothing guarded");
