@@ -281,7 +281,7 @@ expect_line "$out" "MusicApp2: left alone because it was stopped: only playing s
 out=$(ran "$runs/user" 0)
 expect_line "$out" "Windows Media Player: paused during the call, then taken over by the user (user play playing): left as they left it" "--user played"
 expect_line "$out" "MusicApp1: paused during the call, then taken over by the user (user play playing): left as they left it" "--user played"
-expect_line "$out" "play: player playing meanwhile, left alone" "--user played"
+expect_line "$out" "play: player playing meanwhile, left alone..." "--user played"
 out=$(ran "$runs/ended" 0)
 expect_line "$out" "try-host: ending host.exe 2 s into its run, as the task manager does" "--end-host-after 2"
 expect_line "$out" "Windows Media Player: paused during the call, resumed by the call guard after the host ended (--end-host-after 2): classic player: play posted to the remoting program" "--end-host-after 2"
