@@ -17,8 +17,16 @@
 # Interface folder in a folder named in the ANSI code page beyond ASCII
 # (warned of, its log read in that code page, its server's folder removed);
 # --seconds ends a host that runs on. A host in a folder named with letters
-# outside the ANSI code page pauses and resumes the player all the same. Last, the host with its output piped
-# finishes when it does.
+# outside the ANSI code page pauses and resumes the player all the same.
+# The archive holds our licence and each redistributed DLL's notice, and its
+# README and CHANGELOG name nothing outside it without saying so. try-host
+# tells a host that did not run (a DLL missing, the static runtime), the
+# host's own session, paused and stopped sessions, a user who took over, and
+# a host ended mid-call (--end-host-after, Ctrl-C) whose call guard resumed
+# both players; a host folder at each subfolder's limit README's table gives
+# reaches the player, one character past it logs the table's line. Each
+# shipped program's --help exits 0 with its text and leaves nothing. Last,
+# the host with its output piped finishes when it does.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
 rm -rf "$work"
