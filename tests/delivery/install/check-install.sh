@@ -161,9 +161,11 @@ mkdir -p "$host/plain"
 (cd "$host/plain" && cp ../host.cpp . && eval "$gxx_line" && cp -r "$sdk/bin/." .)
 
 # try-host's output without what changes from run to run: times, thread ids,
-# the remoting program's process ids and the folder of the run's prefix.
+# the remoting program's and the call guard's process ids and the folder of
+# the run's prefix.
 steady() {
   sed -E -e 's/^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:.]+ (\[(thread )?[0-9]+\] )?//' \
+         -e 's/^call guard [0-9]+ for host [0-9]+:/call guard ID for host ID:/' \
          -e 's#/tmp/try-host\.[A-Za-z0-9]+#PREFIX#g'
 }
 # One run of try-host on a build of the host; yields its output.
