@@ -384,8 +384,11 @@ for entry in "bin/Media Interface/ZovozazeRozoZUR.exe|it is not run by hand" \
              "bin/VexloCallGuard.exe|it is not run by hand" \
              "standins/standin_player.exe|for the project's tests:"; do
   program=${entry%%|*}
+  # Into a file, bounded: a program that went on serving would hold a pipe.
   status=0
-  out=$("$sdk/tools/wine-run.sh" "$prefix" "$sdk/$program" --help 2>&1) || status=$?
+  timeout 30 "$sdk/tools/wine-run.sh" "$prefix" "$sdk/$program" --help >"$work/help.txt" 2>&1 ||
+    status=$?
+  out=$(cat "$work/help.txt")
   [ "$status" -eq 0 ] || fail "$program --help exited $status: $out"
   grep -qF -- "${entry#*|}" <<<"$out" || fail "$program --help does not say '${entry#*|}': $out"
 done
