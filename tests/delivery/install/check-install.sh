@@ -280,6 +280,7 @@ try_host_into "$runs/user" --user played --session MusicApp1 "$host/plain/host.e
 try_host_into "$runs/ended" --session MusicApp1 --end-host-after 2 "$work/long-call/host.exe"
 wait
 out=$(ran "$runs/no-dll" 53)
+expect_line "$out" "try-host: warning: libwinpthread-1.dll, which ..." "a DLL missing"
 expect_line "$out" "Windows Media Player: not reached: the host did not run: a DLL it needs is missing (exit 53; Wine's loader: Library libwinpthread-1.dll ..." "a DLL missing"
 out=$(ran "$runs/static" 3)
 expect_line "$out" "Windows Media Player: not reached: the host ended with status 3 before it asked for a pause, ..." "the static runtime"
