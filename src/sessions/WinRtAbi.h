@@ -93,6 +93,10 @@ constexpr char kMediaPropertiesClass[] =
 // b185e6f3-e0d8-51cb-913f-c98d48c93c46
 constexpr GUID kIidAsyncMediaProperties =
     guid(0xb185e6f3, 0xe0d8, 0x51cb, 0x91, 0x3f, 0xc9, 0x8d, 0x48, 0xc9, 0x3c, 0x46);
+// AsyncOperationCompletedHandler<GlobalSystemMediaTransportControlsSessionMediaProperties>
+// 84593a3d-951a-55b6-8353-5205e577797b
+constexpr GUID kIidMediaPropertiesCompletedHandler =
+    guid(0x84593a3d, 0x951a, 0x55b6, 0x83, 0x53, 0x52, 0x05, 0xe5, 0x77, 0x79, 0x7b);
 
 enum PlaybackStatus : int32_t {
     kClosed = 0,

@@ -31,7 +31,7 @@ public:
     explicit StandinPlayer(const std::string& state = "playing");
     // Starts a stand-in media session named `session` (its app id), in
     // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
-    // "false", "never", "fail-play" or "asker-dies"), with the player's
+    // "false", "never", "fail-play", "asker-dies", "late" or "hung"), with the player's
     // further `options` ("--timeline late", "--changing-for 100",
     // "--no-album", "--fail-with 0x80070005"). Several may share a name.
     StandinPlayer(const std::string& state, const std::string& session,

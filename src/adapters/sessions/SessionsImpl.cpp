@@ -64,9 +64,26 @@ private:
 };
 
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
-    : m_logManager(std::move(logManager)) {}
+    : m_logManager(std::move(logManager)), m_late(new LateAnswers) {}
 
-SessionsImpl::~SessionsImpl() = default;
+// A provider may still note a late answer; it is kept for no one.
+SessionsImpl::~SessionsImpl() {
+    m_late->close();
+    m_late->release();
+}
+
+void SessionsImpl::logLateAnswers(const char* functionName) {
+    for (LateAnswer& answer : m_late->take()) {
+        boolean done = 0;
+        if (SUCCEEDED(answer.operation->GetResults(&done)) && done)
+            logMessage(functionName, __LINE__,
+                       "Media session " + narrow(answer.id) + " answered after its deadline: it " +
+                           (answer.pause ? "paused" : "resumed") + " later");
+        vexlo::win::ComPtr<IAsyncInfo> info;
+        if (SUCCEEDED(answer.operation->QueryInterface(kIidAsyncInfo, info.receiveVoid())) && info)
+            info->Close();
+    }
+}
 
 const Combase* SessionsImpl::combase() {
     if (!m_combase)
@@ -107,7 +124,12 @@ void SessionsImpl::pauseMedia(int) {
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
+    logLateAnswers("MediaPlayerAdapter::SessionsImpl::pauseMedia");
+    // The observer's work for a pause to come overlaps the listing.
+    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start), [this] {
+        if (m_observer)
+            m_observer->pauseRequestStarted();
+    });
     std::vector<const ListedSession*> playing, changing;
     for (const ListedSession& session : listed) {
         if (isHostsOwn(session.id) || remembered(session.id, session.position) != m_paused.end())
@@ -117,7 +139,7 @@ void SessionsImpl::pauseMedia(int) {
         else if (session.status == kChanging)
             changing.push_back(&session);
     }
-    OperationBatch batch;
+    OperationBatch batch(m_late);
     std::vector<Commanded> pausing;
     startPauses(batch, pausing, playing, start);
     // Every pause is under way: wait for them together.
@@ -137,8 +159,8 @@ void SessionsImpl::startPauses(OperationBatch& batch, std::vector<Commanded>& pa
     if (m_observer)
         m_observer->pausedSessionsChanged(m_paused);
     for (const ListedSession* session : sessions)
-        pausing.push_back(
-            {session, startCommand(*session->session.get(), true, batch, deadlineFor(start))});
+        pausing.push_back({session, startCommand(*session->session.get(), session->id, true, batch,
+                                                 deadlineFor(start))});
 }
 
 void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pausing,
@@ -152,7 +174,10 @@ void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pa
         }
         if (!running && changing.empty())
             break;
-        Sleep(kAsyncPollMs);
+        const DWORD sinceLook = GetTickCount() - lookedAt;
+        batch.waitFor(changing.empty()               ? INFINITE
+                      : sinceLook >= kChangingLookMs ? 0
+                                                     : kChangingLookMs - sinceLook);
     }
 }
 
@@ -208,14 +233,19 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
 void SessionsImpl::playMedia(int) {
     std::vector<Remembered> paused;
     paused.swap(m_paused); // forgotten whatever happens below
+    if (paused.empty() && !m_late->any())
+        return;
     const Combase* runtime = combase();
-    if (paused.empty() || !runtime)
+    if (!runtime)
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
+    logLateAnswers("MediaPlayerAdapter::SessionsImpl::playMedia");
+    if (paused.empty())
+        return;
     ResumeLog report(*this);
     resumePausedSessions(*runtime, paused, listSessions(*runtime, deadlineFor(start)), start,
-                         report);
+                         report, m_late);
 }
 
 void SessionsImpl::logMessage(const char* functionName, int line, const std::string& message) {

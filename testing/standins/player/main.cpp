@@ -283,7 +283,9 @@ LRESULT sessionModeNamed(const std::wstring& name) {
                  {L"false", vexlo::standins::kSessionFalse},
                  {L"never", vexlo::standins::kSessionNever},
                  {L"fail-play", vexlo::standins::kSessionFailPlay},
-                 {L"asker-dies", vexlo::standins::kSessionAskerDies}};
+                 {L"asker-dies", vexlo::standins::kSessionAskerDies},
+                 {L"late", vexlo::standins::kSessionLate},
+                 {L"hung", vexlo::standins::kSessionHung}};
     for (const auto& mode : modes) {
         if (name == mode.name)
             return mode.mode;
