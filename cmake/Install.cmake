@@ -2,7 +2,8 @@
 #   bin/       our DLLs, the MinGW runtime they need, the call guard beside
 #              them, and the remoting program in "Media Interface" and
 #              "External": lay it beside the host
-#   include/   the manager, the log manager and the SDK's shared declarations
+#   include/   the manager, the media policy, the log manager and the SDK's
+#              shared declarations
 #   lib/       import libraries and the CMake package VexloMediaPlayerManager
 #   toolchain/ the cross toolchain file hosts build with
 #   standins/  the stand-in media player, Windows Media Player control and
@@ -19,7 +20,8 @@
 include(CMakePackageConfigHelpers)
 
 set_target_properties(sdk_interfaces PROPERTIES EXPORT_NAME SdkInterfaces)
-install(TARGETS VexloMediaPlayerManager VexloLogManager CommonUtilities sdk_interfaces
+install(TARGETS VexloMediaPlayerManager VexloMediaPolicy VexloLogManager CommonUtilities
+                sdk_interfaces
         EXPORT VexloMediaPlayerManagerTargets
         RUNTIME DESTINATION bin
         ARCHIVE DESTINATION lib)
@@ -43,7 +45,7 @@ include(cmake/SdkReadme.cmake)
 vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md)
 install(FILES CHANGELOG.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
 
-set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
+set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloMediaPolicy.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll bin/VexloCallGuard.exe "bin/Media Interface/ZovozazeRozoZUR.exe"
     bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe
     standins/VexloStandinControl.dll standins/VexloStandinSessions.dll)
@@ -59,6 +61,7 @@ endforeach()
 
 # Exactly the headers a host includes; the rest of each folder stays private.
 install(FILES src/manager/include/CMediaPlayerManager.h
+              src/policy/include/CMediaPolicy.h
               src/sdk/logmanager/include/CLogManager.h
               src/interfaces/include/CommonUtilities.h
               src/interfaces/include/IHSInterface.h

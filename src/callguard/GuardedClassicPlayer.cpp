@@ -14,8 +14,10 @@ void noteTheAdapter() {
 } // namespace
 
 void GuardedClassicPlayer::pauseMedia(int isExternal) {
-    // Only a request without a pause of ours pending may post one.
-    if (!MediaPlayerAdapter::WMPImpl::isPausedByUs()) {
+    // Only a request without a pause of ours pending, in a call that pauses
+    // the player, may post one.
+    if (!MediaPlayerAdapter::WMPImpl::isPausedByUs() &&
+        MediaPlayerAdapter::WMPImpl::pausesThisCall()) {
         if (vexlo::callrecord::CallRecord* record = CallGuard::instance().recordStartingTheGuard())
             vexlo::callrecord::writeClassicPaused(*record, true);
     }

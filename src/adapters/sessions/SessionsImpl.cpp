@@ -10,6 +10,8 @@
 #include "adapters/sessions/SessionProperties.h"
 #include "adapters/sessions/SessionResume.h"
 #include "adapters/sessions/WinRtApartment.h"
+#include "policy/AppName.h"
+#include "policy/CallPolicy.h"
 #include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
@@ -112,6 +114,16 @@ void SessionsImpl::pauseMedia(int) {
     for (const ListedSession& session : listed) {
         if (isHostsOwn(session.id) || remembered(session.id, session.position) != m_paused.end())
             continue;
+        if (session.status != kPlaying && session.status != kChanging)
+            continue;
+        const vexlo::policy::Decision decision =
+            vexlo::policy::currentCall().decisionFor(vexlo::policy::appNameOf(session.id));
+        if (decision.action != vexlo::policy::Action::Pause) {
+            logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
+                       "Media session " + narrow(session.id) +
+                           " not paused: " + vexlo::policy::notPausedBecause(decision));
+            continue;
+        }
         if (session.status == kPlaying)
             playing.push_back(&session);
         else if (session.status == kChanging)

@@ -5,6 +5,7 @@
 
 #include "protocol/RemotingProtocol.h"
 #include "adapters/wmp/SystemCalls.h"
+#include "policy/CallPolicy.h"
 
 namespace MediaPlayerAdapter {
 
@@ -44,6 +45,13 @@ bool WMPImpl::isMediaPlayerOpen() {
 void WMPImpl::pauseMedia(int isExternal) {
     if (!isMediaPlayerOpen())
         return;
+    if (!pausesThisCall()) {
+        logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::pauseMedia", __LINE__,
+                   "Windows Media Player not paused: " +
+                       vexlo::policy::notPausedBecause(vexlo::policy::currentCall().decisionFor(
+                           vexlo::policy::kClassicPlayerName)));
+        return;
+    }
     if (!connectToWMPRemotingProcess(isExternal))
         return;
     if (s_mediaPausedByUs)
@@ -80,6 +88,11 @@ void WMPImpl::logMessage(VexloLogManager::LogTypes type, std::string functionNam
 
 bool WMPImpl::isPausedByUs() {
     return s_mediaPausedByUs;
+}
+
+bool WMPImpl::pausesThisCall() {
+    return vexlo::policy::currentCall().decisionFor(vexlo::policy::kClassicPlayerName).action ==
+           vexlo::policy::Action::Pause;
 }
 
 } // namespace MediaPlayerAdapter

@@ -45,6 +45,9 @@ public:
     // True while a pause message of ours is pending, for the call guard's
     // record.
     static bool isPausedByUs();
+    // True when the call under way pauses the classic player ("wmplayer.exe"
+    // in the host's policy); otherwise pauseMedia leaves it as it is.
+    static bool pausesThisCall();
 
 private:
     explicit WMPImpl(std::shared_ptr<VexloLogManager::CLogManager> logManager);
