@@ -11,14 +11,14 @@
 
 #include "benchmarks/Stopwatch.h"
 #include "benchmarks/Usage.h"
-#include "callguard/CallGuard.h"
+#include "callguard/library/CallGuard.h"
 #include "common/CommandLine.h"
 #include "common/ProgramFrame.h"
 #include "harness/ProgramFolder.h"
 
 namespace {
 
-using vexlo::callrecord::CallRecord;
+using vexlo::callguard::record::CallRecord;
 using vexlo::sessions::PausedSession;
 
 // The target for a later request's extra time.
@@ -42,7 +42,7 @@ int measure(int runs) {
         INVALID_FILE_ATTRIBUTES;
     std::printf("The call guard program is %s beside the library (%d runs per figure).\n",
                 present ? "present" : "absent", runs);
-    vexlo::callguard::CallGuard& guard = vexlo::callguard::CallGuard::instance();
+    vexlo::callguard::library::CallGuard& guard = vexlo::callguard::library::CallGuard::instance();
     const double first = timeMs([&] { guard.recordStartingTheGuard(); });
     std::printf("  first pause's extra time (%s):  %.2f ms\n",
                 present ? "the guard's start" : "the one try to start it", first);
@@ -52,16 +52,16 @@ int measure(int runs) {
     // each was.
     const Figure pause = figureMs(runs, [&] {
         if (CallRecord* record = guard.record()) {
-            vexlo::callrecord::writeClassicPaused(*record, true);
-            vexlo::callrecord::writeClassicPaused(*record, true);
-            vexlo::callrecord::writeSessions(*record, sessions);
-            vexlo::callrecord::writeSessions(*record, sessions);
+            vexlo::callguard::record::writeWmpPaused(*record, true);
+            vexlo::callguard::record::writeWmpPaused(*record, true);
+            vexlo::callguard::record::writeSessions(*record, sessions);
+            vexlo::callguard::record::writeSessions(*record, sessions);
         }
     });
     const Figure resume = figureMs(runs, [&] {
         if (CallRecord* record = guard.record()) {
-            vexlo::callrecord::writeClassicPaused(*record, false);
-            vexlo::callrecord::writeSessions(*record, {});
+            vexlo::callguard::record::writeWmpPaused(*record, false);
+            vexlo::callguard::record::writeSessions(*record, {});
         }
     });
     std::printf("  every later pause's extra time (the record, 2 sessions):  %s ms\n",

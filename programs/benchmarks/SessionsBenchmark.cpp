@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "adapters/sessions/OperationBatch.h"
+#include "sessions/OperationBatch.h"
 #include "CLogManager.h"
 #include "win/ComPtr.h"
-#include "adapters/sessions/Combase.h"
-#include "adapters/sessions/WinRtApartment.h"
-#include "adapters/sessions/WinRtString.h"
+#include "sessions/Combase.h"
+#include "sessions/WinRtApartment.h"
+#include "sessions/WinRtString.h"
 #include "adapters/sessions/SessionsImpl.h"
 #include "harness/StandinPlayer.h"
 #include "benchmarks/Stopwatch.h"
-#include "adapters/sessions/WinRtAbi.h"
+#include "sessions/WinRtAbi.h"
 #include "common/ProgramFrame.h"
 #include "benchmarks/Usage.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "remoting/DecisionLog.h"
+#include "decisionlog/DecisionLog.h"
 
 namespace vexlo::remoting {
 
@@ -35,7 +35,7 @@ private:
     std::condition_variable m_changed;
     std::deque<std::string> m_lines;
     bool m_stopping = false;
-    DecisionLog m_log;
+    decisionlog::DecisionLog m_log;
     std::thread m_writer;
 };
 

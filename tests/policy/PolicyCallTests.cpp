@@ -18,15 +18,15 @@
 #include <tuple>
 #include <vector>
 
-#include "guard/GuardedHostSuite.h"
-#include "guard/GuardedHosts.h"
+#include "callguard/library/GuardedHostSuite.h"
+#include "callguard/library/GuardedHosts.h"
 #include "harness/Bounds.h"
 #include "harness/StandinPlayer.h"
 #include "harness/Waiting.h"
 #include "standins/common/StandinProtocol.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::guardtest;
+using namespace vexlo::callguardtest;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 

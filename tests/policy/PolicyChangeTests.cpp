@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "guard/GuardedHostSuite.h"
-#include "guard/GuardedHosts.h"
+#include "callguard/library/GuardedHostSuite.h"
+#include "callguard/library/GuardedHosts.h"
 #include "harness/StandinPlayer.h"
 #include "standins/common/StandinProtocol.h"
 
 using namespace vexlo::harness;
-using namespace vexlo::guardtest;
+using namespace vexlo::callguardtest;
 using testing::ElementsAreArray;
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "adapters/sessions/Combase.h"
+#include "sessions/Combase.h"
 #include "adapters/sessions/HostIdentity.h"
-#include "adapters/sessions/OperationBatch.h"
-#include "adapters/sessions/SessionCommands.h"
-#include "adapters/sessions/SessionList.h"
-#include "adapters/sessions/SessionProperties.h"
-#include "adapters/sessions/SessionResume.h"
-#include "adapters/sessions/WinRtApartment.h"
+#include "sessions/OperationBatch.h"
+#include "sessions/SessionCommands.h"
+#include "sessions/SessionList.h"
+#include "sessions/SessionProperties.h"
+#include "sessions/SessionResume.h"
+#include "sessions/WinRtApartment.h"
 #include "policy/AppName.h"
 #include "policy/CallPolicy.h"
 #include "win/TextConversion.h"

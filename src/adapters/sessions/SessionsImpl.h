@@ -35,8 +35,8 @@
 
 #include "CLogManager.h"
 #include "interfaces/IMediaPlayerFunctions.h"
-#include "adapters/sessions/PausedSession.h"
-#include "adapters/sessions/RequestDeadline.h"
+#include "sessions/PausedSession.h"
+#include "sessions/RequestDeadline.h"
 
 namespace vexlo::sessions {
 class Combase;

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "win/ComObject.h"
-#include "adapters/sessions/WinRtAbi.h"
+#include "sessions/WinRtAbi.h"
 #include "standins/sessions/Completer.h"
 #include "standins/sessions/InterfaceIds.h"
 #include "standins/sessions/Record.h"

@@ -4,7 +4,7 @@
 // ABI, they carry none that __uuidof could find, so each has its overload,
 // found by argument-dependent lookup.
 
-#include "adapters/sessions/WinRtAbi.h"
+#include "sessions/WinRtAbi.h"
 
 namespace vexlo::sessions {
 

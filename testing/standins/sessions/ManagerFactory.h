@@ -11,7 +11,7 @@
 #include <activation.h>
 
 #include "win/ComObject.h"
-#include "adapters/sessions/WinRtAbi.h"
+#include "sessions/WinRtAbi.h"
 #include "standins/sessions/InterfaceIds.h"
 #include "standins/sessions/Record.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "win/ComObject.h"
-#include "adapters/sessions/WinRtAbi.h"
+#include "sessions/WinRtAbi.h"
 #include "standins/sessions/InterfaceIds.h"
 #include "standins/sessions/Record.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "win/ComObject.h"
-#include "adapters/sessions/WinRtAbi.h"
+#include "sessions/WinRtAbi.h"
 #include "standins/sessions/InterfaceIds.h"
 #include "standins/sessions/Record.h"
 

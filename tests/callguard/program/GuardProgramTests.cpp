@@ -1,0 +1,194 @@
+// The call guard program, started here as the library starts it, with a
+// record of the test's own in its section: what it does when its host ends
+// or its library is unloaded, by what the record says, and that it ends.
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "callguard/record/CallRecord.h"
+#include "callguard/GuardLogFile.h"
+#include "harness/Bounds.h"
+#include "harness/ChildProcess.h"
+#include "harness/GuardTexts.h"
+#include "harness/Processes.h"
+#include "harness/ProgramFolder.h"
+#include "harness/TestWindow.h"
+#include "harness/Waiting.h"
+#include "harness/WireLiterals.h"
+#include "win/MappedView.h"
+#include "win/UniqueHandle.h"
+
+using namespace vexlo::harness;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using vexlo::callguard::record::CallRecord;
+using vexlo::callguardtest::GuardLogFile;
+using vexlo::win::UniqueHandle;
+
+namespace {
+
+UniqueHandle inheritable(HANDLE handle) {
+    HANDLE copy = nullptr;
+    DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE,
+                    DUPLICATE_SAME_ACCESS);
+    return UniqueHandle(copy);
+}
+
+enum class End { Host, Unload };
+
+struct GuardCase {
+    const char* name;
+    std::function<void(CallRecord&)> record;
+    End end;
+    bool remotingWindow;
+    bool posted;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GuardProgram : public testing::TestWithParam<GuardCase> {
+protected:
+    void SetUp() override {
+        m_section.reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                           sizeof(CallRecord), nullptr));
+        ASSERT_TRUE(m_section);
+        m_view = vexlo::win::MappedView(m_section.get(), FILE_MAP_WRITE);
+        ASSERT_TRUE(m_view);
+        vexlo::callguard::record::initializeCallRecord(*static_cast<CallRecord*>(m_view.get()));
+        m_host = startChild(L"\"" + besideThisProgram(L"standin_host.exe") + L"\" idle");
+        ASSERT_TRUE(m_host);
+        m_hostId = GetProcessId(m_host.get());
+    }
+    void TearDown() override {
+        m_guard.end();
+        m_host.end();
+        EXPECT_THAT(processesNamed(kRemotingName), IsEmpty()) << "the guard started one";
+    }
+
+    // Starts the guard with inheritable copies of the section, the host and
+    // the unload event, closed here once it runs.
+    void startGuard() {
+        const UniqueHandle section = inheritable(m_section.get());
+        UniqueHandle host;
+        HANDLE copy = nullptr;
+        DuplicateHandle(GetCurrentProcess(), m_host.get(), GetCurrentProcess(), &copy, SYNCHRONIZE,
+                        TRUE, 0);
+        host.reset(copy);
+        const UniqueHandle unloaded = inheritable(m_unloaded.get());
+        const auto value = [](const UniqueHandle& h) {
+            return std::to_wstring(reinterpret_cast<ULONG_PTR>(h.get()));
+        };
+        m_guard = startChild(L"\"" + besideThisProgram(kGuardName) + L"\" --section " +
+                                 value(section) + L" --host " + value(host) + L" --host-id " +
+                                 std::to_wstring(m_hostId) + L" --unloaded " + value(unloaded),
+                             TRUE);
+        ASSERT_TRUE(m_guard);
+        m_guardId = GetProcessId(m_guard.get());
+        EXPECT_TRUE(waitUntil([&] { return !guardLines().empty(); }, kStartTimeoutMs))
+            << "the guard wrote no line";
+    }
+
+    std::vector<std::string> guardLines() const { return m_log.linesOf(m_guardId, m_hostId); }
+    CallRecord& record() { return *static_cast<CallRecord*>(m_view.get()); }
+
+    GuardLogFile m_log;
+    UniqueHandle m_section;
+    vexlo::win::MappedView m_view;
+    UniqueHandle m_unloaded{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    ChildProcess m_host;
+    ChildProcess m_guard;
+    DWORD m_hostId = 0;
+    DWORD m_guardId = 0;
+};
+
+TEST_P(GuardProgram, FinishesOnlyWhatTheRecordHoldsAndEnds) {
+    const GuardCase& c = GetParam();
+    TestWindow remoting(L"GuardTestRemoting", kRemotingTitle);
+    if (!c.remotingWindow)
+        remoting.close();
+    c.record(record());
+    startGuard();
+    EXPECT_THAT(guardLines(), ElementsAre(kGuardStarted));
+    EXPECT_FALSE(m_guard.exited(0)) << "the guard did not wait for its host";
+    if (c.end == End::Host)
+        m_host.end();
+    else
+        SetEvent(m_unloaded.get());
+    EXPECT_TRUE(m_guard.exited(kStartTimeoutMs)) << "the guard did not end";
+    DWORD code = 1;
+    GetExitCodeProcess(m_guard.get(), &code);
+    EXPECT_EQ(code, 0u);
+    if (c.posted) {
+        EXPECT_THAT(
+            remoting.messages(1, kStartTimeoutMs),
+            ElementsAre(testing::AllOf(testing::Field(&PostedMessage::message, kPlayMessage),
+                                       testing::Field(&PostedMessage::wParam, 0u),
+                                       testing::Field(&PostedMessage::lParam, 0))));
+    }
+    Sleep(kQuietMs);
+    EXPECT_EQ(remoting.messages().size(), c.posted ? 1u : 0u);
+    EXPECT_THAT(guardLines(), testing::ElementsAreArray(c.lines));
+}
+
+void wmpPaused(CallRecord& r) {
+    vexlo::callguard::record::writeWmpPaused(r, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GuardProgram,
+    testing::Values(GuardCase{"PausedHostEnded",
+                              wmpPaused,
+                              End::Host,
+                              true,
+                              true,
+                              {kGuardStarted, kGuardHostEnded, kGuardClassicPosted}},
+                    GuardCase{"PausedLibraryUnloaded",
+                              wmpPaused,
+                              End::Unload,
+                              true,
+                              true,
+                              {kGuardStarted, kGuardUnloaded, kGuardClassicPosted}},
+                    GuardCase{"ResumedHostEnded",
+                              [](CallRecord& r) {
+                                  wmpPaused(r);
+                                  vexlo::callguard::record::writeWmpPaused(r, false);
+                              },
+                              End::Host,
+                              true,
+                              false,
+                              {kGuardStarted, kGuardHostEnded, kGuardNothingOutstanding}},
+                    GuardCase{"PausedNoRemotingProgram",
+                              wmpPaused,
+                              End::Host,
+                              false,
+                              false,
+                              {kGuardStarted, kGuardHostEnded, kGuardClassicNoWindow}},
+                    GuardCase{"TornRecord",
+                              [](CallRecord& r) {
+                                  wmpPaused(r);
+                                  InterlockedIncrement(&r.sequence);
+                              },
+                              End::Host,
+                              true,
+                              false,
+                              {kGuardStarted, kGuardHostEnded, kGuardTorn}},
+                    GuardCase{"MalformedRecord",
+                              [](CallRecord& r) {
+                                  wmpPaused(r);
+                                  r.size = 0xffffffff;
+                              },
+                              End::Unload,
+                              true,
+                              false,
+                              {kGuardStarted, kGuardUnloaded, kGuardMalformed}}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
+
+} // namespace
