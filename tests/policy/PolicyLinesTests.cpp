@@ -57,7 +57,8 @@ TEST_P(PolicyLines, SayWhatThePolicyDidNotPause) {
     s_manager->pauseMedia(0);
     std::vector<std::string> lines;
     for (const auto& record : s_log->takeRecords()) {
-        if (record.functionName.rfind("MediaPlayerAdapter::", 0) == 0)
+        if (record.functionName.rfind("MediaPlayerAdapter::WMPImpl::", 0) == 0 ||
+            record.functionName.rfind("MediaPlayerAdapter::SessionsImpl::", 0) == 0)
             lines.push_back(record.message);
     }
     EXPECT_THAT(lines, ElementsAreArray(GetParam().lines));

@@ -35,18 +35,26 @@
 //                   changed <state after it>
 // --ready-event   set the named event once the window is open and "ready"
 //                 is recorded, for a program that waits for the player
+// --audio ENDPOINTS  have an audio session on each endpoint listed
+//                 ("0", "0,1") of the stand-in endpoints' world, active
+//                 while it plays, removed when it exits
+// --silent-app    be neither Windows Media Player nor a media session: an
+//                 app heard only through its audio sessions
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "standins/common/MessageWindow.h"
 #include "standins/player/Playback.h"
 #include "protocol/RemotingProtocol.h"
 #include "standins/common/StandinProtocol.h"
+#include "standins/endpoints/World.h"
 #include "win/TextConversion.h"
 #include "win/UniqueHandle.h"
 
@@ -61,6 +69,69 @@ HRESULT s_failure = E_FAIL;
 bool s_noAlbum = false;
 std::wstring s_recordFile;
 HWND s_window = nullptr;
+
+// The player's audio sessions in the stand-in endpoints' world.
+class AudioSessions {
+public:
+    // Adds a session on each endpoint of `list` ("0,1"); false for a bad list.
+    bool open(const std::wstring& list) {
+        for (const wchar_t unit : list) {
+            if (unit >= L'0' && unit < L'0' + int(vexlo::standins::endpoints::kEndpointRoom))
+                m_endpoints.push_back(std::uint32_t(unit - L'0'));
+            else if (unit != L',')
+                return false;
+        }
+        m_world = std::make_unique<vexlo::standins::endpoints::SharedWorld>();
+        if (!m_world->valid() || m_endpoints.empty())
+            return false;
+        return m_world->with([&](vexlo::standins::endpoints::World& world) {
+            for (const std::uint32_t endpoint : m_endpoints) {
+                vexlo::standins::endpoints::AudioSession* free = nullptr;
+                for (auto& session : world.sessions) {
+                    if (!session.used) {
+                        free = &session;
+                        break;
+                    }
+                }
+                if (!free)
+                    return false;
+                *free = {1, endpoint, GetCurrentProcessId(), 0, 0, 1.0f, 0};
+            }
+            return true;
+        });
+    }
+    // Active while playing, inactive otherwise.
+    void playing(bool playing) {
+        if (!m_world)
+            return;
+        m_world->with([&](vexlo::standins::endpoints::World& world) {
+            for (const std::uint32_t endpoint : m_endpoints) {
+                const int slot =
+                    vexlo::standins::endpoints::sessionOf(world, endpoint, GetCurrentProcessId());
+                if (slot >= 0)
+                    world.sessions[slot].state = playing ? 1 : 0; // AudioSessionStateActive
+            }
+            return 0;
+        });
+    }
+    ~AudioSessions() {
+        if (!m_world)
+            return;
+        m_world->with([&](vexlo::standins::endpoints::World& world) {
+            for (auto& session : world.sessions) {
+                if (session.used && session.processId == GetCurrentProcessId())
+                    session.used = 0;
+            }
+            return 0;
+        });
+    }
+
+private:
+    std::unique_ptr<vexlo::standins::endpoints::SharedWorld> m_world;
+    std::vector<std::uint32_t> m_endpoints;
+};
+
+AudioSessions s_audio;
 
 const wchar_t* commandName(int command) {
     switch (command) {
@@ -105,6 +176,7 @@ void CALLBACK publishLate(HWND, UINT, UINT_PTR timer, DWORD) {
 
 void report(const std::wstring& cause) {
     publishProperties();
+    s_audio.playing(s_playback->state() == vexlo::standins::kPlaying);
     const std::wstring line =
         cause + L" " + vexlo::win::widen(vexlo::standins::standinStateName(s_playback->state()));
     std::wprintf(L"standin player: %ls\n", line.c_str());
@@ -281,7 +353,8 @@ bool timelineNamed(const std::wstring& name, Timeline& timeline) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring readyEvent, session;
+    std::wstring readyEvent, session, audio;
+    bool silentApp = false;
     Playback::State state = vexlo::standins::kPlaying;
     Timeline timeline = Timeline::Live;
     long changingMs = -1; // -1: never ends
@@ -311,6 +384,10 @@ int wmain(int argc, wchar_t** argv) {
             s_recordFile = argv[++i];
         } else if (option == L"--ready-event" && hasValue) {
             readyEvent = argv[++i];
+        } else if (option == L"--audio" && hasValue) {
+            audio = argv[++i];
+        } else if (option == L"--silent-app") {
+            silentApp = true;
         } else {
             valid = false;
         }
@@ -319,14 +396,21 @@ int wmain(int argc, wchar_t** argv) {
         std::fwprintf(stderr, L"usage: standin_player.exe [--paused | --stopped | --changing-for "
                               L"MS|never] [--session NAME [--session-mode MODE] [--fail-with "
                               L"HRESULT] [--timeline KIND] [--no-album]] [--record FILE] "
-                              L"[--ready-event NAME]\n");
+                              L"[--ready-event NAME] [--audio ENDPOINTS] [--silent-app]\n");
+        return 2;
+    }
+    if (!audio.empty() && !s_audio.open(audio)) {
+        std::fwprintf(stderr, L"standin player: cannot open audio sessions on %ls\n",
+                      audio.c_str());
         return 2;
     }
     s_playback = std::make_unique<Playback>(state, timeline);
     s_window = vexlo::standins::createMessageWindow(
-        session.empty() ? vexlo::protocol::kPlayerWindowClass
-                        : vexlo::standins::kSessionWindowClass,
-        session.empty() ? vexlo::protocol::kPlayerWindowTitle : session.c_str(), handle);
+        silentApp         ? vexlo::standins::kSilentAppWindowClass
+        : session.empty() ? vexlo::protocol::kPlayerWindowClass
+                          : vexlo::standins::kSessionWindowClass,
+        silentApp || !session.empty() ? session.c_str() : vexlo::protocol::kPlayerWindowTitle,
+        handle);
     if (!s_window) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());
