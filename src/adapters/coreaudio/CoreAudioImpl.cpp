@@ -67,6 +67,10 @@ void CoreAudioImpl::restoreKept(const char* functionName) {
     UINT endpoints = 0;
     const std::vector<ListedAudioSession> listed =
         vexlo::coreaudio::listAudioSessions(*runtime, failure, endpoints);
+    // Sessions that could not be listed may still be as set: the file stays
+    // for a later instance.
+    if (FAILED(failure))
+        return;
     const vexlo::coreaudio::AppNames names;
     for (const vexlo::coreaudio::KeptChange& change : kept) {
         for (const ListedAudioSession& session : listed) {
