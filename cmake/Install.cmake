@@ -10,7 +10,7 @@
 #              media sessions provider, for trying a host; never deployed
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
-#   README.md  the host's part of the repository's README
+#   README.md  the host's guide (docs/HOST-GUIDE.md), its marked sections
 # Every installed binary is stripped of what running it does not need, its
 # whole symbol table (import symbols too: the loader reads the import and
 # export tables alone): the runtime's debug sections alone are nine tenths of
@@ -42,7 +42,7 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/sdk-tools/try-host tools/wine-env.sh tools/
                  tools/wine-run.sh
         DESTINATION tools)
 include(cmake/SdkReadme.cmake)
-vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/README.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md)
+vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/docs/HOST-GUIDE.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md)
 install(FILES CHANGELOG.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
 
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloMediaPolicy.dll bin/VexloLogManager.dll

@@ -1,7 +1,7 @@
-# The SDK's own README.md: README.md's title and the sections it marks
-# between "<!-- sdk-readme -->" and "<!-- /sdk-readme -->" lines, in order,
-# so that what a host developer reads is written once. Made again whenever
-# README.md changes.
+# The SDK's own README.md: the host's guide's title (docs/HOST-GUIDE.md, the
+# `readme` given) and the sections it marks between "<!-- sdk-readme -->" and
+# "<!-- /sdk-readme -->" lines, in order, so that what a host developer reads
+# is written once. Made again whenever the guide changes.
 function(vexlo_sdk_readme readme output)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${readme})
   file(READ ${readme} text)

@@ -32,7 +32,8 @@ fi
 if [ "${1:-}" = guard ]; then
   shift
   vexlo_check_options "benchmark.sh guard" "$usages/guard.usage" "$@"
-  bash "$here/run-in-prefix.sh" benchprefix ../bench-guard/guard_benchmark.exe "$@" || status=$?
+  bash "$here/run-in-prefix.sh" benchprefix --standin-sessions ../bench-guard/guard_benchmark.exe "$@" ||
+    status=$?
   case ${status:-0} in 0 | 3) ;; *) exit "$status" ;; esac
   echo
   bash "$here/run-in-prefix.sh" benchprefix ../bench-guard/unguarded/guard_benchmark.exe "$@" ||

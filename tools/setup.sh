@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bash tools/setup.sh installs what building and testing the SDK needs on Debian 12: CMake, the
-# i686 MinGW-w64 compilers, GoogleTest's sources, 32-bit Wine, clang-format
+# i686 MinGW-w64 compilers, GoogleTest's sources, 32-bit Wine, clang-format and clang-tidy
 # (the format check), and zip and unzip (the SDK archive). Quick when
 # everything is already there; runs as root or through sudo.
 set -euo pipefail
@@ -12,7 +12,7 @@ esac
 
 packages=(cmake make g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix
           binutils-mingw-w64-i686 googletest wine wine32:i386 file
-          clang-format zip unzip)
+          clang-format clang-tidy zip unzip)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -131,7 +131,10 @@ void printProcessTests(const std::vector<Row>& rows, int runs, Verdict& verdict)
     std::printf(
         "Process test with the remoting program absent, so that every process is "
         "examined\n(median of %d runs: --runs, 10th-90th percentile in brackets; target: the "
-        "library within %.2f x the bare loop\nfrom %zu processes up)\n\n",
+        "library within %.2f x the bare loop\nfrom %zu processes up)\n\n"
+        "  baselines: the bare loop, the same calls (fixed: each process is opened and its "
+        "image named);\n  toolhelp, one process snapshot, the floor of the machine; image "
+        "name, the naming alone\n\n",
         runs, kRatioTarget, kJudgedFromProcesses);
     std::printf(
         "  processes  library ms                bare loop ms              ratio              "

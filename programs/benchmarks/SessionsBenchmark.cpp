@@ -1,13 +1,17 @@
 // sessions_benchmark.exe: what the system media sessions adapter adds to a
 // pause and a resume. With the stand-in provider registered (tools/benchmark.sh
-// sessions does so), at 0, 1 and 10 playing sessions, beside a bare loop of
-// the same WinRT calls, taken in turns; then ten sessions against one, and
-// ten with one that never answers; with --no-provider, what a request costs
-// where there is no sessions service, after the first.
+// sessions does so), at 0, 1 and 10 playing sessions, beside the floor: a
+// bare loop of the same WinRT calls that waits for them the cheapest way
+// those calls allow (a handler of its own per operation counting down to
+// one event), taken in turns; then ten sessions against one, and ten with
+// one that never answers; then one session from a host thread in each
+// apartment; with --no-provider, what a request costs where there is no
+// sessions service, after the first.
 //
 //   sessions_benchmark.exe [--runs N] [--no-provider] [--help]
 
 #include <windows.h>
+#include <objbase.h>
 
 #include <atomic>
 #include <cstdio>
@@ -16,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "sessions/OperationBatch.h"
 #include "CLogManager.h"
 #include "win/ComPtr.h"
 #include "sessions/Combase.h"
@@ -34,26 +37,76 @@ namespace {
 using namespace vexlo::sessions;
 using vexlo::win::ComPtr;
 
-const double kRatioTarget = 1.10;
+const double kRatioTarget = 1.20;
+const double kOneSessionPauseTargetMs = 3.0;
 const double kTenAgainstOneTarget = 1.5;
+const double kNoSessionsTargetMs = 0.6;
 const double kNoProviderTargetMs = 1.0;
 const double kDeadlineSlackMs = 100; // past its deadline, a hung request's end is late
 const int kMaxHungRuns = 5;          // each run waits for the deadline
 
-// Adds `operation` to `batch`, as the adapter waits for it.
-template <typename Result> size_t addTo(OperationBatch& batch, IAsyncOperation<Result>* operation) {
-    ComPtr<IAsyncInfo> info;
-    if (operation)
-        operation->QueryInterface(kIidAsyncInfo, info.receiveVoid());
-    return batch.add(info.get(), GetTickCount() + 1000);
-}
+// The floor's wait: each operation is handed a bare handler that counts the
+// operations left down and sets one event at the last; the waiter counts
+// itself as one, so that it waits only when an operation is still running.
+class BareWait {
+public:
+    BareWait() : m_event(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~BareWait() { CloseHandle(m_event); }
+    BareWait(const BareWait&) = delete;
+    BareWait& operator=(const BareWait&) = delete;
+
+    template <typename Result> void add(IAsyncOperation<Result>* operation) {
+        if (!operation)
+            return;
+        InterlockedIncrement(&m_left);
+        auto* handler = new Handler(*this);
+        if (FAILED(operation->put_Completed(handler)))
+            handler->Invoke(nullptr, Error);
+        handler->Release();
+    }
+    // Until every operation added has ended, or 1 s.
+    void wait() {
+        if (InterlockedDecrement(&m_left) != 0)
+            WaitForSingleObject(m_event, 1000);
+    }
+
+private:
+    class Handler final : public IUnknown {
+    public:
+        explicit Handler(BareWait& wait) : m_wait(wait) {}
+        HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+            *object = this;
+            AddRef();
+            return S_OK;
+        }
+        ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(InterlockedIncrement(&m_refs)); }
+        ULONG STDMETHODCALLTYPE Release() override {
+            const LONG left = InterlockedDecrement(&m_refs);
+            if (left == 0)
+                delete this;
+            return ULONG(left);
+        }
+        virtual HRESULT STDMETHODCALLTYPE Invoke(IUnknown*, AsyncStatus) {
+            if (InterlockedDecrement(&m_wait.m_left) == 0)
+                SetEvent(m_wait.m_event);
+            return S_OK;
+        }
+
+    private:
+        volatile LONG m_refs = 1;
+        BareWait& m_wait;
+    };
+
+    HANDLE m_event;
+    volatile LONG m_left = 1;
+};
 
 // The operation's result once it completed.
 template <typename Result> bool resultOf(IAsyncOperation<Result>* operation, Result& result) {
-    OperationBatch batch;
-    const size_t number = addTo(batch, operation);
-    batch.wait();
-    return batch.status(number) == Completed && SUCCEEDED(operation->GetResults(&result));
+    BareWait wait;
+    wait.add(operation);
+    wait.wait();
+    return operation && SUCCEEDED(operation->GetResults(&result));
 }
 
 // The sessions the service lists; null when it does not answer.
@@ -78,7 +131,7 @@ std::vector<ComPtr<ISession>> bareCommands(IVectorView<ISession*>& sessions, uin
                                            const Combase& combase, bool command, bool pause) {
     std::vector<ComPtr<ISession>> commanded;
     std::vector<ComPtr<IAsyncOperation<boolean>>> operations;
-    OperationBatch commands;
+    BareWait commands;
     for (uint32_t i = 0; i < size; ++i) {
         ISession* rawSession = nullptr;
         sessions.GetAt(i, &rawSession);
@@ -94,7 +147,7 @@ std::vector<ComPtr<ISession>> bareCommands(IVectorView<ISession*>& sessions, uin
         ComPtr<IAsyncOperation<boolean>> operation;
         pause ? session->TryPauseAsync(operation.receive())
               : session->TryPlayAsync(operation.receive());
-        addTo(commands, operation.get());
+        commands.add(operation.get());
         operations.push_back(operation);
         commanded.push_back(session);
     }
@@ -108,12 +161,12 @@ std::vector<ComPtr<ISession>> bareCommands(IVectorView<ISession*>& sessions, uin
 
 // Reads the item of each session, all at once, then its timeline.
 void bareWhereabouts(const std::vector<ComPtr<ISession>>& sessions, const Combase& combase) {
-    OperationBatch reads;
+    BareWait reads;
     std::vector<ComPtr<IAsyncOperation<IMediaProperties*>>> properties;
     for (const auto& session : sessions) {
         ComPtr<IAsyncOperation<IMediaProperties*>> read;
         session->TryGetMediaPropertiesAsync(read.receive());
-        addTo(reads, read.get());
+        reads.add(read.get());
         properties.push_back(read);
     }
     reads.wait();
@@ -252,16 +305,57 @@ Turns takeTurns(int runs, AdapterPause& adapterPause, AdapterResume& adapterResu
     return turns;
 }
 
-// `medians`: the adapter's with one session and with ten; pause, resume.
-void printTenAgainstOne(const double (&medians)[2][2], Verdict& verdict) {
+// `medians`: the adapter's with one session and with ten; pause, resume;
+// `floor`: the same of the floor.
+void printTenAgainstOne(const double (&medians)[2][2], const double (&floor)[2][2],
+                        Verdict& verdict) {
     std::printf("\nTen sessions against one: every session's operations are started before any "
                 "is\nwaited for (target: within %.1f x one session's)\n\n",
                 kTenAgainstOneTarget);
     for (int kind = 0; kind < 2; ++kind) {
         const double ratio = medians[1][kind] / medians[0][kind];
-        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s\n", kind ? "resume" : "pause",
-                    medians[1][kind], medians[0][kind], ratio,
-                    verdict.mark(ratio <= kTenAgainstOneTarget));
+        std::printf("  %-7s  %.2f ms against %.2f ms: %.2f x%s (the floor's: %.2f x)\n",
+                    kind ? "resume" : "pause", medians[1][kind], medians[0][kind], ratio,
+                    verdict.mark(ratio <= kTenAgainstOneTarget), floor[1][kind] / floor[0][kind]);
+    }
+}
+
+// One session's pause and resume from a host thread in a single-threaded
+// apartment, in the multi-threaded one and in none, each beside the floor
+// in the same apartment: a provider calls the adapter's agile handlers where
+// they are, so no apartment waits longer.
+template <typename AdapterPause, typename AdapterResume>
+void measureApartments(int runs, AdapterPause& adapterPause, AdapterResume& adapterResume,
+                       const Combase& combase, Verdict& verdict) {
+    const vexlo::harness::StandinPlayer session("playing", "MusicApp.exe");
+    std::printf("\nOne session from a host thread in each apartment, ms (as above; baseline: "
+                "the floor,\nfrom a thread in the same apartment; target: within %.2f x)\n\n",
+                kRatioTarget);
+    std::printf("  apartment         request  adapter                   floor                "
+                "     ratio\n");
+    const struct {
+        const char* name;
+        DWORD model; // ~0 for none
+    } apartments[] = {{"single-threaded", COINIT_APARTMENTTHREADED},
+                      {"multi-threaded", COINIT_MULTITHREADED},
+                      {"none", ~DWORD(0)}};
+    for (const auto& apartment : apartments) {
+        Turns turns;
+        std::thread host([&] {
+            const bool joined =
+                apartment.model != ~DWORD(0) && SUCCEEDED(CoInitializeEx(nullptr, apartment.model));
+            turns = takeTurns(runs, adapterPause, adapterResume, combase);
+            if (joined)
+                CoUninitialize();
+        });
+        host.join();
+        for (int kind = 0; kind < 2; ++kind) {
+            const Figure ratio = figureOf(turns.ratios[kind]);
+            std::printf("  %-16s  %-7s  %-24s  %-24s  %s%s\n", apartment.name,
+                        kind ? "resume" : "pause", show(figureOf(turns.times[kind])).c_str(),
+                        show(figureOf(turns.times[2 + kind])).c_str(), show(ratio).c_str(),
+                        verdict.mark(ratio.median <= kRatioTarget));
+        }
     }
 }
 
@@ -279,31 +373,43 @@ void measureWithProvider(int runs, Verdict& verdict) {
     };
     adapterPause(); // the one-time load comes before the figures
     adapterResume();
-    std::printf("A pause and a resume with the stand-in provider, ms (median of %d runs taken in "
-                "turns,\n10th-90th percentile in brackets; target: the adapter within %.2f x a "
-                "bare loop of the\nsame WinRT calls, made as the manager makes them: a pause "
-                "looks for sessions first)\n\n",
-                runs, kRatioTarget);
-    std::printf("  sessions  request  adapter                   bare loop                 ratio\n");
+    std::printf(
+        "A pause and a resume with the stand-in provider, ms (median of %d runs taken in "
+        "turns,\n10th-90th percentile in brackets; target: the adapter within %.2f x "
+        "the floor, a pause with\nno session within %.1f ms, and one session's within %.1f ms)\n\n"
+        "  baseline: the floor, the same WinRT calls made as the manager makes them (a "
+        "pause\n  looks for sessions first), each operation waited for by a bare handler "
+        "and one event\n\n",
+        runs, kRatioTarget, kNoSessionsTargetMs, kOneSessionPauseTargetMs);
+    std::printf("  sessions  request  adapter                   floor                     ratio\n");
     std::vector<std::unique_ptr<vexlo::harness::StandinPlayer>> sessions;
-    double adapterMedians[2][2] = {}; // one session, ten; pause, resume
+    double adapterMedians[2][2] = {}, floorMedians[2][2] = {}; // one session, ten; pause, resume
     for (const size_t count : {size_t(0), size_t(1), size_t(10)}) {
         while (sessions.size() < count)
             sessions.push_back(std::make_unique<vexlo::harness::StandinPlayer>(
                 "playing", "MusicApp" + std::to_string(sessions.size() + 1) + ".exe"));
         const Turns turns = takeTurns(runs, adapterPause, adapterResume, combase);
         for (int kind = 0; kind < 2; ++kind) {
-            if (count > 0)
+            if (count > 0) {
                 adapterMedians[count > 1][kind] = figureOf(turns.times[kind]).median;
+                floorMedians[count > 1][kind] = figureOf(turns.times[2 + kind]).median;
+            }
             const Figure ratio = figureOf(turns.ratios[kind]);
+            const Figure adapterTime = figureOf(turns.times[kind]);
+            const double timeTarget = kind != 0    ? 1e9
+                                      : count == 0 ? kNoSessionsTargetMs
+                                      : count == 1 ? kOneSessionPauseTargetMs
+                                                   : 1e9;
+            const bool timeMet = adapterTime.median <= timeTarget;
             std::printf("  %8zu  %-7s  %-24s  %-24s  %s%s\n", count, kind ? "resume" : "pause",
-                        show(figureOf(turns.times[kind])).c_str(),
-                        show(figureOf(turns.times[2 + kind])).c_str(), show(ratio).c_str(),
-                        verdict.mark(ratio.median <= kRatioTarget));
+                        show(adapterTime).c_str(), show(figureOf(turns.times[2 + kind])).c_str(),
+                        show(ratio).c_str(), verdict.mark(ratio.median <= kRatioTarget && timeMet));
         }
     }
-    printTenAgainstOne(adapterMedians, verdict);
+    printTenAgainstOne(adapterMedians, floorMedians, verdict);
     measureOneHung(adapter, runs, adapterMedians[1][0], verdict);
+    sessions.clear();
+    measureApartments(runs, adapterPause, adapterResume, combase, verdict);
 }
 
 void measureWithoutProvider(int runs, Verdict& verdict) {
@@ -316,10 +422,10 @@ void measureWithoutProvider(int runs, Verdict& verdict) {
     const double first = timeMs(request);
     const Figure later = figureMs(runs, request);
     std::printf("A request with no sessions service, ms (median of %d runs, 10th-90th "
-                "percentile in brackets)\n\n",
+                "percentile in brackets;\nno baseline: nothing is asked of any service)\n\n",
                 runs);
     std::printf("  the first (loads combase)   %.2f\n", first);
-    std::printf("  each one after it           %s%s (target: under %.0f ms)\n",
+    std::printf("  each one after it           %s%s (target: under %.1f ms)\n",
                 show(later, "%.3f").c_str(), verdict.mark(later.median < kNoProviderTargetMs),
                 kNoProviderTargetMs);
 }

@@ -28,4 +28,15 @@ long numberIn(const std::string& text, const std::string& option, long lowest, l
     return static_cast<long>(value);
 }
 
+long onlyNumberOption(int argc, char** argv, const std::string& option, long lowest, long highest,
+                      long otherwise) {
+    long value = otherwise;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != option)
+            throw UsageError("unknown option " + std::string(argv[i]));
+        value = numberIn(valueAfter(argc, argv, i), option, lowest, highest);
+    }
+    return value;
+}
+
 } // namespace vexlo::programs

@@ -22,4 +22,9 @@ std::string valueAfter(int argc, char** argv, int& i);
 // `text` as a whole number from `lowest` to `highest`, nothing else around it.
 long numberIn(const std::string& text, const std::string& option, long lowest, long highest);
 
+// The command line of a program whose one option is `option`, a whole number
+// from `lowest` to `highest`: its last value, or `otherwise` without one.
+long onlyNumberOption(int argc, char** argv, const std::string& option, long lowest, long highest,
+                      long otherwise);
+
 } // namespace vexlo::programs

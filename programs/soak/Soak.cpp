@@ -383,14 +383,8 @@ private:
 
 int main(int argc, char** argv) {
     return vexlo::programs::runProgram("soak.sh", kUsage, argc, argv, [&] {
-        DWORD seconds = 180;
-        for (int i = 1; i < argc; ++i) {
-            const std::string option = argv[i];
-            if (option != "--seconds")
-                throw vexlo::programs::UsageError("unknown option " + option);
-            seconds = vexlo::programs::numberIn(vexlo::programs::valueAfter(argc, argv, i), option,
-                                                1, 86400);
-        }
+        const DWORD seconds =
+            vexlo::programs::onlyNumberOption(argc, argv, "--seconds", 1, 86400, 180);
         vexlo::harness::endProcessesNamed(kRemoting);
         std::printf("soak: %lu s of calls with faults, a progress line every %lu s\n\n", seconds,
                     kProgressSeconds);

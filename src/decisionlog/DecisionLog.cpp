@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include "win/LogText.h"
 
 namespace vexlo::decisionlog {
 
@@ -60,15 +63,16 @@ void DecisionLog::write(const std::string& line) {
     // is still one append.
     const DWORD turn = m_turns ? WaitForSingleObject(m_turns.get(), kTurnMs) : WAIT_FAILED;
     const bool ours = turn == WAIT_OBJECT_0 || turn == WAIT_ABANDONED;
-    const std::string whole = stamp() + line + "\r\n";
+    const std::string whole = stamp() + vexlo::win::escapedForLog(line) + "\r\n";
     keepUnderBound(whole.size());
     append(whole);
     if (ours)
         ReleaseMutex(m_turns.get());
 }
 
-// Renames a file that the line would take past the bound, or, when a
-// handle of another program keeps it from being renamed, begins it anew.
+// Renames a file that the line would take past the bound. When a handle of
+// another program keeps it from being renamed, its content is copied to .1
+// instead, and the file is begun anew in place with a line that says so.
 void DecisionLog::keepUnderBound(size_t adding) {
     WIN32_FILE_ATTRIBUTE_DATA attributes;
     if (!GetFileAttributesExW(m_path.c_str(), GetFileExInfoStandard, &attributes) ||
@@ -77,14 +81,42 @@ void DecisionLog::keepUnderBound(size_t adding) {
     if (MoveFileExW(m_path.c_str(), (m_path + L".1").c_str(), MOVEFILE_REPLACE_EXISTING))
         return;
     const DWORD error = GetLastError();
-    const vexlo::win::UniqueFileHandle file(CreateFileW(m_path.c_str(), GENERIC_WRITE, kShareAll,
-                                                        nullptr, OPEN_EXISTING,
-                                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file || !SetEndOfFile(file.get()) || m_toldBegunAnew)
+    const vexlo::win::UniqueFileHandle file(
+        CreateFileW(m_path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return;
-    m_toldBegunAnew = true;
-    append(stamp() + "log: could not be renamed to .1 (error " + std::to_string(error) +
-           "), begun anew\r\n");
+    const DWORD copyError = copyToTheOneBefore(file.get());
+    if (SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) != 0 || !SetEndOfFile(file.get()))
+        return;
+    append(stamp() + "log: could not be renamed to .1 (error " + std::to_string(error) + "), " +
+           (copyError == ERROR_SUCCESS ? std::string("copied to .1")
+                                       : "could not be copied to .1 either (error " +
+                                             std::to_string(copyError) + "), its lines are lost") +
+           ", begun anew\r\n");
+}
+
+// Copies the whole of `file`, which is open for reading, to <name>.1,
+// replacing the one before; the error that kept it from it, else
+// ERROR_SUCCESS.
+DWORD DecisionLog::copyToTheOneBefore(HANDLE file) const {
+    const vexlo::win::UniqueFileHandle before(CreateFileW((m_path + L".1").c_str(), GENERIC_WRITE,
+                                                          kShareAll, nullptr, CREATE_ALWAYS,
+                                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!before)
+        return GetLastError();
+    std::vector<char> buffer(64 * 1024);
+    for (;;) {
+        DWORD read = 0, written = 0;
+        if (!ReadFile(file, buffer.data(), DWORD(buffer.size()), &read, nullptr))
+            return GetLastError();
+        if (read == 0)
+            return ERROR_SUCCESS;
+        if (!WriteFile(before.get(), buffer.data(), read, &written, nullptr))
+            return GetLastError();
+        if (written != read)
+            return ERROR_WRITE_FAULT;
+    }
 }
 
 void DecisionLog::append(const std::string& whole) {

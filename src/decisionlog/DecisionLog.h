@@ -5,13 +5,16 @@
 // guard's in VexloCallGuard.log), one line per request with its local time
 // and the id of the process that wrote it. At 1 MiB the file is renamed to
 // <name>.1, replacing the one before, and a new file begun; where another
-// program's handle keeps the rename from happening, the file is begun anew in
-// place, and the first time a line says so. The file is opened sharing read,
-// write and delete, so that a viewer that shares as much keeps nothing from
+// program's handle keeps the rename from happening, its content is copied to
+// <name>.1 instead and the file is begun anew in place, with a line that says
+// so (and, when not even the copy could be made, that its lines are lost). The file is opened
+// sharing read, write and delete, so that a viewer that shares as much keeps nothing from
 // happening; programs that write it at once take turns by a mutex named for
 // the file, and each line is one append. A line that cannot be written is
 // dropped: the file never holds up or changes a request. Lines name states
 // and actions, never what the user plays.
+
+#include <windows.h>
 
 #include <string>
 
@@ -32,10 +35,10 @@ public:
 private:
     void append(const std::string& whole);
     void keepUnderBound(size_t adding);
+    DWORD copyToTheOneBefore(HANDLE file) const;
 
     std::wstring m_path;
     vexlo::win::UniqueHandle m_turns; // among the programs writing the file
-    bool m_toldBegunAnew = false;
 };
 
 } // namespace vexlo::decisionlog

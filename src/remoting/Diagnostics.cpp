@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "protocol/RemotingProtocol.h"
+#include "win/LogText.h"
 #include "win/TextConversion.h"
 
 namespace vexlo::remoting {
@@ -21,7 +22,7 @@ Diagnostics::~Diagnostics() {
 void Diagnostics::write(const std::string& line) {
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        m_lines.push_back(line);
+        m_lines.push_back(vexlo::win::escapedForLog(line));
     }
     m_changed.notify_one();
 }

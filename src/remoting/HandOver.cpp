@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <string>
 
+#include "remoting/TitledPrograms.h"
 #include "win/ProcessInformation.h"
 #include "win/ProcessWindow.h"
 
@@ -93,7 +94,9 @@ HandOver::Step HandOver::step(HWND own, ServingLock& lock) {
     for (const UINT request : m_kept)
         PostMessageW(m_copyWindow, request, 0, 0);
     m_kept.clear();
-    PostMessageW(m_copyWindow, kTakeTitle, 0, 0);
+    // A starter that serves without the lock hands its claim on with it.
+    PostMessageW(m_copyWindow, kTakeTitle, WPARAM(claimOf(own)), 0);
+    clearClaim(own);
     SetWindowTextW(own, L"");
     lock.release();
     m_handedOver = GetTickCount();

@@ -37,7 +37,8 @@ public:
     static const UINT_PTR kTimer = 1;
     static const UINT kLookMs = 10;
     // From the starter to its copy: the lock is about to be free, take it
-    // and the title.
+    // and the title; or, with the starter's claim (TitledPrograms.h) in
+    // wParam, take the title at once with that claim.
     static const UINT kTakeTitle = WM_APP + 2;
     // What the copy waits for the lock once told to take it.
     static const DWORD kTakeMs = 5000;

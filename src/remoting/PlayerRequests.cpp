@@ -43,16 +43,32 @@ void PlayerRequests::pause() {
         return m_note(found + ", left alone");
     if (!remote.isAvailable(L"pause"))
         return m_note(found + ", pause not available, left alone");
+    keep(PauseMemory::How::ByControl, player, Whereabouts());
     const HRESULT paused = remote.pause();
     if (FAILED(paused))
         return pauseByKey(player, paused);
     m_paused = Paused::ByControl;
     m_pausedPlayer = player;
     m_pausedAt = remote.awaitPaused(kPauseEffectMs) ? remote.whereabouts() : Whereabouts();
+    keep(PauseMemory::How::ByControl, player, m_pausedAt);
     m_note(found + ", paused it");
 }
 
+void PlayerRequests::keep(PauseMemory::How how, HWND player, const Whereabouts& at) {
+    PauseMemory memory;
+    memory.how = how;
+    describePlayer(player, memory);
+    if (drawSalt(memory) && at.hasItem) {
+        memory.itemDigest = itemDigest(at, memory.salt);
+        memory.hasItem = !memory.itemDigest.empty();
+    }
+    memory.hasPosition = at.hasPosition;
+    memory.position = at.position;
+    m_kept.keep(memory);
+}
+
 void PlayerRequests::pauseByKey(HWND player, HRESULT failure) {
+    keep(PauseMemory::How::ByKey, player, Whereabouts());
     postMediaKey(player, m_host, APPCOMMAND_MEDIA_PAUSE);
     m_paused = Paused::ByKey;
     m_pausedPlayer = player;
@@ -60,6 +76,49 @@ void PlayerRequests::pauseByKey(HWND player, HRESULT failure) {
 }
 
 void PlayerRequests::play() {
+    const HWND player = findPlayerWindow();
+    if (m_paused == Paused::Nothing)
+        takeUpKept(player);
+    resume();
+    m_kept.clear(); // after the resume: a program ended during it leaves it to the next
+    m_keptItem.clear();
+    m_keptSalt.clear();
+}
+
+void PlayerRequests::takeUpKept(HWND player) {
+    PauseMemory kept;
+    std::string why;
+    switch (m_kept.find(kept, why)) {
+    case KeptPause::Found::Nothing:
+        return;
+    case KeptPause::Found::Refused:
+        return m_note("play: a pause kept by an earlier program " + why +
+                      ", nothing resumed from it");
+    case KeptPause::Found::Trusted:
+        break;
+    }
+    PauseMemory now;
+    describePlayer(player, now);
+    if (!player || kept.player != player)
+        return m_note("play: a pause kept by an earlier program is of another player window, "
+                      "nothing resumed from it");
+    if (kept.playerProcess != now.playerProcess ||
+        (kept.playerStarted && now.playerStarted && kept.playerStarted != now.playerStarted))
+        return m_note("play: a pause kept by an earlier program is of another player process, "
+                      "nothing resumed from it");
+    m_paused = kept.how == PauseMemory::How::ByKey ? Paused::ByKey : Paused::ByControl;
+    m_pausedPlayer = player;
+    m_pausedAt = Whereabouts();
+    m_pausedAt.hasPosition = kept.hasPosition;
+    m_pausedAt.position = kept.position;
+    if (kept.hasItem) {
+        m_keptItem = kept.itemDigest;
+        m_keptSalt = kept.salt;
+    }
+    m_note("play: a pause kept by an earlier program, taken up as this program's");
+}
+
+void PlayerRequests::resume() {
     const Paused paused = std::exchange(m_paused, Paused::Nothing);
     const HWND pausedPlayer = std::exchange(m_pausedPlayer, nullptr);
     const Whereabouts pausedAt = std::exchange(m_pausedAt, Whereabouts());
@@ -84,7 +143,15 @@ void PlayerRequests::resumeByControl(const Whereabouts& pausedAt) {
     const std::string found = std::string("play: player ") + playStateName(state);
     if (state != wmppsPaused)
         return m_note(found + " meanwhile, left alone");
-    const std::string moved = vexlo::resume::movedSince(pausedAt, remote.whereabouts());
+    const Whereabouts now = remote.whereabouts();
+    Whereabouts noted = pausedAt;
+    if (!m_keptItem.empty() && now.hasItem) {
+        // Taken up from an earlier program: the same item has the same digest.
+        noted.hasItem = true;
+        if (itemDigest(now, m_keptSalt) == m_keptItem)
+            noted.item = now.item;
+    }
+    const std::string moved = vexlo::resume::movedSince(noted, now);
     if (!moved.empty())
         return m_note(found + ", " + moved + " meanwhile, left alone");
     if (!remote.isAvailable(L"play"))

@@ -8,13 +8,16 @@
 // A pause made through the control is resumed only while the player is on
 // the item and at the position noted once that pause took effect: a user who
 // played and paused again, sought or moved on during the call keeps the
-// player as they left it.
+// player as they left it. Each pause is kept too (KeptPause.h) before it is
+// commanded, so that a program that did not pause it, started after this
+// one ended, resumes it under the same rule; every play clears it.
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
+#include "remoting/KeptPause.h"
 #include "resume/Whereabouts.h"
 
 namespace vexlo::remoting {
@@ -38,6 +41,11 @@ private:
     enum class Paused { Nothing, ByControl, ByKey };
 
     void pauseByKey(HWND player, HRESULT why);
+    void keep(PauseMemory::How how, HWND player, const vexlo::resume::Whereabouts& at);
+    // The pause an earlier program kept, taken up as this program's own
+    // where it is trusted and names the player open now.
+    void takeUpKept(HWND player);
+    void resume();
     void resumeByControl(const vexlo::resume::Whereabouts& pausedAt);
 
     HWND m_host;
@@ -45,6 +53,9 @@ private:
     Paused m_paused = Paused::Nothing;
     HWND m_pausedPlayer = nullptr;
     vexlo::resume::Whereabouts m_pausedAt; // by the control only
+    // Taken up from an earlier program: its item as a digest under `salt`.
+    std::string m_keptItem, m_keptSalt;
+    KeptPause m_kept;
 };
 
 } // namespace vexlo::remoting

@@ -3,14 +3,17 @@
 #include "protocol/RemotingProtocol.h"
 #include "remoting/ControlSite.h"
 #include "remoting/Diagnostics.h"
+#include "remoting/TitledPrograms.h"
 
 namespace vexlo::remoting {
 
-Program::Program(const wchar_t* commandLine) : m_handOver(commandLine) {
+Program::Program(const wchar_t* commandLine)
+    : m_handOver(commandLine), m_diagnostics(std::make_shared<Diagnostics>()) {
     if (m_handOver.isCopy())
         m_role = Role::Copy;
     else if (m_lock.take(0))
         m_role = Role::Serving;
+    m_deferringSince = GetTickCount();
 }
 
 Program::~Program() {
@@ -24,6 +27,10 @@ const wchar_t* Program::firstTitle() const {
 
 void Program::start(HWND window) {
     m_window = window;
+    if (!m_lock.available() && m_role != Role::Copy)
+        m_diagnostics->write("serving: the serving lock cannot be made (error " +
+                             std::to_string(m_lock.error()) +
+                             "), serving only where no other program's window has the title");
     if (m_role == Role::Serving)
         serve();
     else if (m_role == Role::Copy)
@@ -49,7 +56,7 @@ void Program::serve() {
 
 void Program::serveHere() {
     if (!m_worker)
-        m_worker = std::make_unique<Worker>(std::make_shared<Diagnostics>());
+        m_worker = std::make_unique<Worker>(m_diagnostics);
 }
 
 void Program::request(UINT message) {
@@ -62,6 +69,7 @@ void Program::request(UINT message) {
         m_handOver.forward(message);
         return;
     case Role::Deferring:
+    case Role::Claiming:
         m_kept.push_back(message);
         return;
     }
@@ -70,7 +78,10 @@ void Program::request(UINT message) {
 void Program::onTimer() {
     switch (m_role) {
     case Role::Serving:
-        KillTimer(m_window, HandOver::kTimer);
+        if (!m_claimed)
+            KillTimer(m_window, HandOver::kTimer);
+        else
+            giveWayIfServedElsewhere();
         return;
     case Role::HandingOver:
         return handOverStep();
@@ -78,6 +89,8 @@ void Program::onTimer() {
         return copyStep();
     case Role::Deferring:
         return deferStep();
+    case Role::Claiming:
+        return claimStep();
     }
 }
 
@@ -92,10 +105,11 @@ void Program::handOverStep() {
     case HandOver::Step::Failed:
         // The lock and title back, if they went to the copy before it ended.
         m_kept = m_handOver.takeKept();
-        m_role = Role::Deferring;
+        deferFromNow();
         if (!m_lock.take(0))
-            return; // another program took them: it serves, and deferStep passes on
+            return; // another program serves, and deferStep passes on, or none and it claims
         KillTimer(m_window, HandOver::kTimer);
+        m_claimed = 0;
         SetWindowTextW(m_window, vexlo::protocol::kWindowTitle);
         serveHere();
         m_role = Role::Serving;
@@ -110,12 +124,22 @@ void Program::handOverStep() {
 // itself.
 void Program::copyStep() {
     if (m_handOver.starterEnded())
-        takeTitle(0);
+        takeTitle(0, 0);
 }
 
-void Program::takeTitle(DWORD waitMs) {
+void Program::takeTitle(DWORD waitMs, DWORD claimed) {
     if (m_role != Role::Copy)
         return;
+    if (claimed) {
+        // The starter served without the lock: its claim is the copy's.
+        m_claimed = claimed;
+        markClaim(m_window, claimed);
+        m_handOver.copyServes();
+        SetWindowTextW(m_window, vexlo::protocol::kWindowTitle);
+        m_role = Role::Serving;
+        SetTimer(m_window, HandOver::kTimer, kWatchMs, nullptr);
+        return;
+    }
     if (m_lock.take(waitMs)) {
         m_handOver.copyServes();
         SetWindowTextW(m_window, vexlo::protocol::kWindowTitle);
@@ -123,14 +147,22 @@ void Program::takeTitle(DWORD waitMs) {
         return;
     }
     if (m_handOver.starterEnded())
-        m_role = Role::Deferring; // another program serves: its requests go there
+        deferFromNow(); // another program serves, its requests go there, or none and it claims
+}
+
+void Program::deferFromNow() {
+    m_role = Role::Deferring;
+    m_deferringSince = GetTickCount();
 }
 
 void Program::deferStep() {
-    const HWND holder = FindWindowW(nullptr, vexlo::protocol::kWindowTitle);
-    DWORD holderId = 0;
-    if (holder && GetWindowThreadProcessId(holder, &holderId) &&
-        holderId != GetCurrentProcessId()) {
+    const std::vector<TitledProgram> titled = titledPrograms(GetCurrentProcessId());
+    if (!titled.empty()) {
+        // The lock's holder first: a claim may yet give way to it.
+        HWND holder = titled.front().window;
+        for (const TitledProgram& program : titled)
+            if (!program.marked)
+                holder = program.window;
         for (const UINT kept : m_kept)
             PostMessageW(holder, kept, 0, 0);
         m_kept.clear();
@@ -138,10 +170,49 @@ void Program::deferStep() {
         DestroyWindow(m_window);
         return;
     }
-    if (!m_lock.take(0))
+    if (m_lock.take(0)) {
+        SetWindowTextW(m_window, vexlo::protocol::kWindowTitle);
+        serve();
         return;
+    }
+    if (!m_lock.available())
+        return claim("no other program's window has the title: serving without the lock");
+    if (GetTickCount() - m_deferringSince >= kHolderBoundMs)
+        claim("the serving lock's holder has shown no window with the title for " +
+              std::to_string(kHolderBoundMs) + " ms: serving without the lock");
+}
+
+void Program::claim(const std::string& why) {
+    m_diagnostics->write("serving: " + why);
+    m_claimed = GetTickCount();
+    markClaim(m_window, m_claimed);
     SetWindowTextW(m_window, vexlo::protocol::kWindowTitle);
+    m_role = Role::Claiming;
+}
+
+void Program::claimStep() {
+    if (giveWayIfServedElsewhere() || GetTickCount() - m_claimed < kSettleMs)
+        return;
     serve();
+    if (m_role == Role::Serving)
+        SetTimer(m_window, HandOver::kTimer, kWatchMs, nullptr);
+}
+
+bool Program::giveWayIfServedElsewhere() {
+    for (const TitledProgram& other : titledPrograms(GetCurrentProcessId())) {
+        if (!givesWayTo(m_claimed, other))
+            continue;
+        m_diagnostics->write("serving: program " + std::to_string(other.processId) +
+                             (other.marked ? " claimed the title first" : " serves with the lock") +
+                             ", requests go on to it");
+        clearClaim(m_window);
+        m_claimed = 0;
+        SetWindowTextW(m_window, L"");
+        SetTimer(m_window, HandOver::kTimer, HandOver::kLookMs, nullptr);
+        deferFromNow();
+        return true;
+    }
+    return false;
 }
 
 void Program::close() {
@@ -164,7 +235,7 @@ LRESULT Program::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             onTimer();
         return 0;
     case HandOver::kTakeTitle:
-        takeTitle(HandOver::kTakeMs);
+        takeTitle(HandOver::kTakeMs, DWORD(wParam));
         return 0;
     case WM_SETTEXT:
         // The title is this program's own to take or give up, on this

@@ -4,11 +4,9 @@
 
 namespace vexlo::remoting {
 
-namespace {
-
 // The session's own namespace, with the session and the desktop in the name:
 // programs of another desktop serve that desktop's hosts.
-std::wstring lockName() {
+std::wstring ServingLock::name() {
     DWORD session = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &session);
     // One unit more than the call may fill keeps the name terminated.
@@ -20,13 +18,14 @@ std::wstring lockName() {
     return L"Local\\ZovozazeRozoZUR.Serving." + std::to_wstring(session) + L"." + desktop;
 }
 
-} // namespace
-
-ServingLock::ServingLock() : m_mutex(CreateMutexW(nullptr, FALSE, lockName().c_str())) {}
+ServingLock::ServingLock() : m_mutex(CreateMutexW(nullptr, FALSE, name().c_str())) {
+    if (!m_mutex)
+        m_error = GetLastError();
+}
 
 bool ServingLock::take(DWORD timeoutMs) {
     if (!m_mutex)
-        return true; // nothing to share: every program serves, as it would alone
+        return false; // no lock to hold: the program decides by the titles
     if (m_held)
         return true;
     const DWORD waited = WaitForSingleObject(m_mutex.get(), timeoutMs);

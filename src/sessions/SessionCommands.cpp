@@ -4,12 +4,12 @@
 
 namespace vexlo::sessions {
 
-Pending<boolean> startCommand(ISession& session, bool pause, OperationBatch& batch,
-                              DWORD deadline) {
+Pending<boolean> startCommand(ISession& session, const std::wstring& id, bool pause,
+                              OperationBatch& batch, DWORD deadline) {
     vexlo::win::ComPtr<IAsyncOperation<boolean>> operation;
     const HRESULT hr = pause ? session.TryPauseAsync(operation.receive())
                              : session.TryPlayAsync(operation.receive());
-    return addTo(batch, hr, operation, deadline);
+    return addTo(batch, hr, operation, deadline, id, pause);
 }
 
 std::string commandOutcome(OperationBatch& batch, Pending<boolean>& command) {

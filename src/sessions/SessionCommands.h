@@ -13,8 +13,18 @@
 
 namespace vexlo::sessions {
 
-// TryPauseAsync or TryPlayAsync, started into `batch` until `deadline`.
-Pending<boolean> startCommand(ISession& session, bool pause, OperationBatch& batch, DWORD deadline);
+struct ListedSession;
+
+// A session and its command in a batch.
+struct Commanded {
+    const ListedSession* listed;
+    Pending<boolean> command;
+};
+
+// TryPauseAsync or TryPlayAsync of the session of `id`, started into `batch`
+// until `deadline`.
+Pending<boolean> startCommand(ISession& session, const std::wstring& id, bool pause,
+                              OperationBatch& batch, DWORD deadline);
 // Its outcome once the batch has waited: empty when the session answered
 // true, else why not ("answered false", "timed out", "failed 0x...").
 std::string commandOutcome(OperationBatch& batch, Pending<boolean>& command);

@@ -6,7 +6,8 @@
 
 namespace vexlo::sessions {
 
-std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline) {
+std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline,
+                                        const std::function<void()>& whileAsked) {
     std::vector<ListedSession> listed;
     vexlo::win::ComPtr<IManagerStatics> statics;
     if (FAILED(combase.activationFactory(kManagerClass, kIidManagerStatics, statics.receiveVoid())))
@@ -17,6 +18,8 @@ std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline) 
     {
         OperationBatch batch;
         Pending<IManager*> pending = addTo(batch, hr, request, deadline);
+        if (whileAsked)
+            whileAsked();
         batch.wait();
         if (!resultOf(batch, pending, rawManager).empty() || !rawManager)
             return listed;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "sessions/Combase.h"
@@ -24,7 +25,10 @@ struct ListedSession {
 
 // The sessions the service lists, in its order; empty when there is no
 // service or it does not answer by the tick count `deadline`.
-std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline);
+// `whileAsked`, when given, runs once the service has been asked, before the
+// wait for its answer: work that would otherwise come after the listing.
+std::vector<ListedSession> listSessions(const Combase& combase, DWORD deadline,
+                                        const std::function<void()>& whileAsked = {});
 
 // The session's PlaybackStatus now; -1 when it cannot be read.
 int32_t playbackStatusOf(ISession& session);

@@ -1,11 +1,19 @@
 #include "sessions/SessionProperties.h"
 
+#include <cstdint>
+
+#include "sessions/OperationBatch.h"
+#include "sessions/PendingOperation.h"
 #include "sessions/RequestDeadline.h"
+#include "sessions/WinRtAbi.h"
 #include "sessions/WinRtString.h"
 #include "win/ComPtr.h"
 
 namespace vexlo::sessions {
 
+namespace {
+
+// TryGetMediaPropertiesAsync, started into `batch` until `deadline`.
 Pending<IMediaProperties*> startPropertiesRead(ISession& session, OperationBatch& batch,
                                                DWORD deadline) {
     vexlo::win::ComPtr<IAsyncOperation<IMediaProperties*>> operation;
@@ -13,6 +21,7 @@ Pending<IMediaProperties*> startPropertiesRead(ISession& session, OperationBatch
     return addTo(batch, hr, operation, deadline);
 }
 
+// Its item into `whereabouts` once the batch has waited, if it was read.
 void notePropertiesRead(const Combase& combase, OperationBatch& batch,
                         Pending<IMediaProperties*>& read, vexlo::resume::Whereabouts& whereabouts) {
     IMediaProperties* raw = nullptr;
@@ -32,6 +41,9 @@ void notePropertiesRead(const Combase& combase, OperationBatch& batch,
     }
 }
 
+// The session's published timeline into `whereabouts`, if it publishes one.
+// A timeline is published when the app gives a position or an update time:
+// many give neither (all zero).
 void noteTimeline(ISession& session, vexlo::resume::Whereabouts& whereabouts) {
     vexlo::win::ComPtr<ITimelineProperties> timeline;
     int64_t position = 0, updated = 0;
@@ -43,6 +55,15 @@ void noteTimeline(ISession& session, vexlo::resume::Whereabouts& whereabouts) {
     whereabouts.position = position;
     whereabouts.publishedAt = updated;
 }
+
+// The system time in DateTime units: 100-ns units since 1601-01-01 UTC.
+int64_t systemTimeNow() {
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    return int64_t((uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime);
+}
+
+} // namespace
 
 std::vector<vexlo::resume::Whereabouts>
 whereaboutsOf(const Combase& combase, const std::vector<const ListedSession*>& sessions,
@@ -60,12 +81,6 @@ whereaboutsOf(const Combase& combase, const std::vector<const ListedSession*>& s
         found[i].notedAt = systemTimeNow();
     }
     return found;
-}
-
-int64_t systemTimeNow() {
-    FILETIME now = {};
-    GetSystemTimeAsFileTime(&now);
-    return int64_t((uint64_t(now.dwHighDateTime) << 32) | now.dwLowDateTime);
 }
 
 } // namespace vexlo::sessions

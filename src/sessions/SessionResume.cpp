@@ -16,12 +16,6 @@ struct Resumable {
     const ListedSession* listed;
 };
 
-// A session and its operation in a batch.
-struct Commanded {
-    const ListedSession* listed;
-    Pending<boolean> command;
-};
-
 // The sessions of `paused` that are still listed in `listed` among as many
 // of their id, and paused now.
 std::vector<Resumable> stillPaused(const std::vector<PausedSession>& paused,
@@ -61,14 +55,14 @@ std::vector<Resumable> stillPaused(const std::vector<PausedSession>& paused,
 
 void resumePausedSessions(const Combase& combase, const std::vector<PausedSession>& paused,
                           const std::vector<ListedSession>& listed, DWORD requestStart,
-                          ResumeReport& report) {
+                          ResumeReport& report, LateAnswers* late) {
     const std::vector<Resumable> resumable = stillPaused(paused, listed, report);
     std::vector<const ListedSession*> sessions;
     for (const Resumable& session : resumable)
         sessions.push_back(session.listed);
     const std::vector<vexlo::resume::Whereabouts> now =
         whereaboutsOf(combase, sessions, requestStart);
-    OperationBatch batch;
+    OperationBatch batch(late);
     std::vector<Commanded> resuming;
     for (size_t i = 0; i < resumable.size(); ++i) {
         const std::string moved = vexlo::resume::movedSince(resumable[i].paused->pausedAt, now[i]);
@@ -76,9 +70,9 @@ void resumePausedSessions(const Combase& combase, const std::vector<PausedSessio
             report.moved(resumable[i].listed->id, moved);
             continue;
         }
-        resuming.push_back(
-            {resumable[i].listed, startCommand(*resumable[i].listed->session.get(), false, batch,
-                                               deadlineFor(requestStart))});
+        resuming.push_back({resumable[i].listed, startCommand(*resumable[i].listed->session.get(),
+                                                              resumable[i].listed->id, false, batch,
+                                                              deadlineFor(requestStart))});
     }
     batch.wait();
     for (Commanded& session : resuming)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sessions/Combase.h"
+#include "sessions/LateAnswers.h"
 #include "sessions/PausedSession.h"
 #include "sessions/SessionList.h"
 
@@ -36,8 +37,9 @@ public:
 
 // Resumes what the rule allows of `paused`, among the sessions `listed` now,
 // within the request started at `requestStart`. The caller is in an apartment.
+// Resumes that answer after their deadline are noted in `late`, if given.
 void resumePausedSessions(const Combase& combase, const std::vector<PausedSession>& paused,
                           const std::vector<ListedSession>& listed, DWORD requestStart,
-                          ResumeReport& report);
+                          ResumeReport& report, LateAnswers* late = nullptr);
 
 } // namespace vexlo::sessions

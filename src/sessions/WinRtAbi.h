@@ -25,12 +25,6 @@ constexpr wchar_t kManagerClass[] =
     L"Windows.Media.Control.GlobalSystemMediaTransportControlsSessionManager";
 constexpr char kSessionClass[] = "Windows.Media.Control.GlobalSystemMediaTransportControlsSession";
 
-// af86e2e0-b12d-4c6a-9c5a-d7aa65101e90
-constexpr GUID kIidInspectable =
-    guid(0xaf86e2e0, 0xb12d, 0x4c6a, 0x9c, 0x5a, 0xd7, 0xaa, 0x65, 0x10, 0x1e, 0x90);
-// 00000035-0000-0000-c000-000000000046
-constexpr GUID kIidActivationFactory =
-    guid(0x00000035, 0x0000, 0x0000, 0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46);
 // 2050c4ee-11a0-57de-aed7-c97c70338245
 constexpr GUID kIidManagerStatics =
     guid(0x2050c4ee, 0x11a0, 0x57de, 0xae, 0xd7, 0xc9, 0x7c, 0x70, 0x33, 0x82, 0x45);
@@ -93,6 +87,10 @@ constexpr char kMediaPropertiesClass[] =
 // b185e6f3-e0d8-51cb-913f-c98d48c93c46
 constexpr GUID kIidAsyncMediaProperties =
     guid(0xb185e6f3, 0xe0d8, 0x51cb, 0x91, 0x3f, 0xc9, 0x8d, 0x48, 0xc9, 0x3c, 0x46);
+// AsyncOperationCompletedHandler<GlobalSystemMediaTransportControlsSessionMediaProperties>
+// 84593a3d-951a-55b6-8353-5205e577797b
+constexpr GUID kIidMediaPropertiesCompletedHandler =
+    guid(0x84593a3d, 0x951a, 0x55b6, 0x83, 0x53, 0x52, 0x05, 0xe5, 0x77, 0x79, 0x7b);
 
 enum PlaybackStatus : int32_t {
     kClosed = 0,

@@ -94,7 +94,6 @@ public:
     }
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
-    HRESULT result() const { return m_result; }
 
 private:
     HRESULT m_result;

@@ -71,4 +71,24 @@ using UniqueHandle = UniqueResource<KernelHandleTraits>;
 using UniqueFileHandle = UniqueResource<FileHandleTraits>;
 using UniqueModule = UniqueResource<ModuleTraits>;
 
+// A second handle of this process to what `handle` names, with `access`, to
+// be passed on to a child started with inherited handles or not; empty when
+// it cannot be made.
+inline UniqueHandle duplicateHandle(HANDLE handle, DWORD access, bool inheritable) {
+    HANDLE copy = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, access,
+                         inheritable, 0))
+        return UniqueHandle();
+    return UniqueHandle(copy);
+}
+
+// A copy as duplicateHandle makes it, with the access `handle` has.
+inline UniqueHandle duplicateWithSameAccess(HANDLE handle, bool inheritable) {
+    HANDLE copy = nullptr;
+    if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, inheritable,
+                         DUPLICATE_SAME_ACCESS))
+        return UniqueHandle();
+    return UniqueHandle(copy);
+}
+
 } // namespace vexlo::win

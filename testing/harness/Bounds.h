@@ -20,6 +20,9 @@ const DWORD kHostRequestMs = 15000;  // a stand-in host's request, its guard's s
 const DWORD kOpenTimeoutMs = 20000;  // the stand-in player's first start under a loaded Wine
 const DWORD kLastReleaseMs = 10000;  // a provider thread's release just after its operation's end
 
+// Lower bounds: a mandated wait, measured, may fall short by a timer tick.
+const DWORD kTickMs = 16;
+
 // Quiet windows.
 const DWORD kQuietMs = 500;        // anything more posted to a process or written by it
 const DWORD kExtraMessageMs = 300; // a message to the test remoting program beyond those awaited

@@ -15,10 +15,11 @@ const char kGuardMalformed[] = "the record is malformed: nothing resumed";
 const char kGuardBadCommandLine[] = "the command line is not the library's: nothing guarded";
 const char kGuardClassicPosted[] = "classic player: play posted to the remoting program";
 const char kGuardClassicNoWindow[] = "classic player: no remoting program running, nothing posted";
-// "media session <id>" and one of these.
-const char kGuardSessionResumed[] = " resumed";
+// The sessions' resume, in the sessions adapter's wording: this and the id,
+const char kGuardSessionResumed[] = "Resumed media session ";
+// or "Media session <id>" and one of these.
 const char kGuardSessionNotPaused[] = " is no longer paused: left alone";
-const char kGuardSessionMovedInItem[] = " moved in its item during the call: left alone";
+const char kGuardSessionMovedInItem[] = " moved in its item during the call: not resumed";
 
 const wchar_t kGuardName[] = L"VexloCallGuard.exe";
 const wchar_t kGuardLogName[] = L"VexloCallGuard.log";

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 
+#include "harness/FileLines.h"
 #include "harness/Waiting.h"
 #include "win/TextConversion.h"
 #include "standins/common/StandinProtocol.h"
@@ -34,11 +34,7 @@ RecorderLog::~RecorderLog() {
 }
 
 std::vector<std::string> RecorderLog::lines() const {
-    std::ifstream in(m_file.path().c_str());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return linesOf(m_file.path());
 }
 
 std::vector<RecorderStart> RecorderLog::starts() const {

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "harness/ChildProcess.h"
+#include "standins/common/StandinHostSteps.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::harness {
 
 const wchar_t kStandinHostName[] = L"standin_host.exe";
 
-// How many inheritable handles the host's "inheritable" step makes.
-const int kInheritables = 256;
+using vexlo::standins::kInheritables;
 
 struct StandinHost {
     // Starts `folder`\standin_host.exe with `steps`; `process` is empty when

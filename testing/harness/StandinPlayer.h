@@ -13,6 +13,10 @@
 
 namespace vexlo::harness {
 
+// The media keys' events as the player records them, with its state after.
+const char kPauseKey[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
+const char kPlayKey[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
+
 using vexlo::standins::operateStandinPlayer;
 using vexlo::standins::operateStandinWindow;
 
@@ -31,7 +35,7 @@ public:
     explicit StandinPlayer(const std::string& state = "playing");
     // Starts a stand-in media session named `session` (its app id), in
     // `state`, answering as `sessionMode` says ("normal", "slow", "fail",
-    // "false", "never", "fail-play" or "asker-dies"), with the player's
+    // "false", "never", "fail-play", "asker-dies", "late" or "hung"), with the player's
     // further `options` ("--timeline late", "--changing-for 100",
     // "--no-album", "--fail-with 0x80070005"). Several may share a name.
     StandinPlayer(const std::string& state, const std::string& session,

@@ -1,6 +1,6 @@
 #include "callguard/GuardLogFile.h"
 
-#include <fstream>
+#include "harness/FileLines.h"
 
 namespace vexlo::callguardtest {
 
@@ -9,29 +9,11 @@ namespace {
 const size_t kTimeLength = 24;
 } // namespace
 
-GuardLogFile::GuardLogFile() {
-    CreateDirectoryW(m_appData.c_str(), nullptr);
-    wchar_t saved[MAX_PATH] = {};
-    m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
-    m_savedAppData = saved;
-    SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str());
-}
-
-GuardLogFile::~GuardLogFile() {
-    SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
-    for (const std::wstring& file : {m_log, m_log + L".1"})
-        DeleteFileW(file.c_str());
-    RemoveDirectoryW(m_folder.c_str());
-    RemoveDirectoryW(m_appData.c_str());
-}
-
 std::vector<std::string> GuardLogFile::allLines() const {
-    std::ifstream in(m_log.c_str(), std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> lines = vexlo::harness::linesOf(m_appData.log());
+    for (std::string& line : lines) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(line);
     }
     return lines;
 }

@@ -8,17 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "harness/TemporaryFile.h"
+#include "harness/AppDataFolder.h"
 
 namespace vexlo::callguardtest {
 
 class GuardLogFile {
 public:
-    GuardLogFile();
-    ~GuardLogFile();
-    GuardLogFile(const GuardLogFile&) = delete;
-    GuardLogFile& operator=(const GuardLogFile&) = delete;
-
     // The lines of guard `guardId` for host `hostId`, each without its time
     // and the "[<id>] call guard <id> for host <id>: " that every one starts with.
     std::vector<std::string> linesOf(DWORD guardId, DWORD hostId) const;
@@ -26,12 +21,7 @@ public:
     std::vector<std::string> allLines() const;
 
 private:
-    vexlo::harness::TemporaryFile m_base{L"gdl"};
-    const std::wstring m_appData = m_base.path() + L".d";
-    const std::wstring m_folder = m_appData + L"\\Vexlo";
-    const std::wstring m_log = m_folder + L"\\VexloCallGuard.log";
-    bool m_hadAppData = false;
-    std::wstring m_savedAppData;
+    vexlo::harness::AppDataFolder m_appData{L"VexloCallGuard.log"};
 };
 
 } // namespace vexlo::callguardtest

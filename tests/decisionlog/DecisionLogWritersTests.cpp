@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "harness/Bounds.h"
 #include "harness/ChildProcess.h"
+#include "harness/FileLines.h"
 #include "harness/ProgramFolder.h"
 #include "harness/TemporaryFile.h"
 #include "harness/Waiting.h"
@@ -50,9 +50,8 @@ protected:
     std::vector<std::string> lines() const {
         std::vector<std::string> lines;
         for (const std::wstring& file : {m_log + L".1", m_log}) {
-            std::ifstream in(file.c_str(), std::ios::binary);
-            for (std::string line; std::getline(in, line);)
-                lines.push_back(line);
+            const std::vector<std::string> more = vexlo::harness::linesOf(file);
+            lines.insert(lines.end(), more.begin(), more.end());
         }
         return lines;
     }

@@ -28,7 +28,6 @@
 using namespace vexlo::harness;
 using namespace vexlo::callguardtest;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 
@@ -75,17 +74,6 @@ protected:
         EXPECT_EQ(playerState(), classic) << "the classic player mid-call";
         EXPECT_EQ(musicState(), session) << "the app with a session mid-call";
     }
-    // True when a guard wrote its first line for host `hostId`.
-    bool guardStartedFor(DWORD hostId) {
-        const std::string started = " for host " + std::to_string(hostId) + ": started";
-        for (const std::string& line : m_log.allLines()) {
-            if (line.size() >= started.size() &&
-                line.compare(line.size() - started.size(), started.size(), started) == 0)
-                return true;
-        }
-        return false;
-    }
-
     std::unique_ptr<StandinPlayer> m_music;
     std::vector<std::string> m_musicEvents;
 };
@@ -113,10 +101,6 @@ TEST_P(PolicyCall, PausesOnlyWhatThePolicyPausesAndResumesIt) {
         }
         host.process.end();
         EXPECT_TRUE(ended(guard)) << "the guard did not end";
-        if (!paused) {
-            EXPECT_FALSE(guardStartedFor(host.id))
-                << "a guard started for a call that paused nothing";
-        }
     }
     const std::vector<std::string> classicEvents =
         row.classicPaused ? std::vector<std::string>{kControlPause, kControlPlay}

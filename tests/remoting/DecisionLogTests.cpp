@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/AppDataFolder.h"
 #include "harness/ChildProcess.h"
-#include "harness/TemporaryFile.h"
 #include "remoting/RemotingPrograms.h"
 #include "win/UniqueHandle.h"
 
@@ -28,6 +28,8 @@ const unsigned long kBoundBytes = 1024 * 1024;
 const size_t kFullBytes = kBoundBytes - 10; // the next line passes the bound
 const int kCalls = 10;                      // a pause and a play each
 const char kBegunAnew[] = "log: could not be renamed to .1 (error ";
+const char kCopied[] = "), copied to .1, begun anew";
+const char kLost[] = "), its lines are lost, begun anew";
 
 struct ReaderRow {
     const char* name;
@@ -35,18 +37,13 @@ struct ReaderRow {
     DWORD sharing;
     bool written;   // whether lines reach the log while the reader holds it
     bool begunAnew; // whether the log is begun anew in place, saying so once
+    // Where the full log's lines are afterwards: "" where they are lost
+    // (said so), else the line that tells of it.
+    const char* kept;
 };
 
 void PrintTo(const ReaderRow& row, std::ostream* out) {
     *out << row.name;
-}
-
-std::vector<std::string> linesOf(const std::wstring& path) {
-    std::ifstream in(path.c_str(), std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 unsigned long long sizeOf(const std::wstring& path) {
@@ -60,32 +57,18 @@ unsigned long long sizeOf(const std::wstring& path) {
 class DecisionLogHeld : public RemotingSuite, public testing::WithParamInterface<ReaderRow> {
 protected:
     void SetUp() override {
-        CreateDirectoryW(m_appData.c_str(), nullptr);
-        CreateDirectoryW(m_folder.c_str(), nullptr);
+        CreateDirectoryW(m_appData.vexloFolder().c_str(), nullptr);
         std::ofstream(m_log.c_str(), std::ios::binary) << std::string(kFullBytes, 'x');
         std::ofstream((m_log + L".1").c_str(), std::ios::binary) << "the one before\r\n";
-        wchar_t saved[MAX_PATH] = {};
-        m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
-        m_savedAppData = saved;
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str()); // the program inherits it
         RemotingSuite::SetUp();
     }
     void TearDown() override {
         m_reader.reset();
         RemotingSuite::TearDown(); // ends the program, which holds the file no longer
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
-        for (const std::wstring& file : {m_log, m_log + L".1"})
-            DeleteFileW(file.c_str());
-        RemoveDirectoryW(m_folder.c_str());
-        RemoveDirectoryW(m_appData.c_str());
     }
 
-    TemporaryFile m_base{L"app"};
-    const std::wstring m_appData = m_base.path() + L".d";
-    const std::wstring m_folder = m_appData + L"\\Vexlo";
-    const std::wstring m_log = m_folder + L"\\ZovozazeRozoZUR.log";
-    bool m_hadAppData = false;
-    std::wstring m_savedAppData;
+    AppDataFolder m_appData{L"ZovozazeRozoZUR.log"};
+    const std::wstring& m_log = m_appData.log();
     vexlo::win::UniqueFileHandle m_reader;
 };
 
@@ -114,8 +97,18 @@ TEST_P(DecisionLogHeld, KeepsItsBound) {
     }
     EXPECT_EQ(told, row.begunAnew ? 1 : 0);
     EXPECT_EQ(decisions, row.written ? 2 * kCalls : 0);
-    if (row.written && !row.begunAnew) {
-        EXPECT_EQ(sizeOf(m_log + L".1"), kFullBytes) << "the full log did not replace the last";
+    if (!row.written)
+        return;
+    if (row.begunAnew) {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_THAT(lines.front(), testing::HasSubstr(row.kept));
+    }
+    m_reader.reset(); // the one before is read as it was left
+    if (row.kept == std::string(kLost)) {
+        EXPECT_THAT(linesOf(m_log + L".1"), testing::ElementsAre("the one before\r"));
+    } else {
+        EXPECT_EQ(sizeOf(m_log + L".1"), kFullBytes) << "the full log's lines are not kept";
+        EXPECT_THAT(linesOf(m_log + L".1"), testing::ElementsAre(std::string(kFullBytes, 'x')));
     }
 }
 
@@ -124,10 +117,13 @@ const DWORD kAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 INSTANTIATE_TEST_SUITE_P(
     Readers, DecisionLogHeld,
-    testing::Values(ReaderRow{"SharingEverything", false, kAll, true, false},
-                    ReaderRow{"SharingReadAndWrite", false, kReadWrite, true, true},
-                    ReaderRow{"SharingReadOnly", false, FILE_SHARE_READ, false, false},
-                    ReaderRow{"TheOneBeforeUnshared", true, 0, true, true}),
+    testing::Values(ReaderRow{"SharingEverything", false, kAll, true, false, kCopied},
+                    ReaderRow{"SharingReadAndWrite", false, kReadWrite, true, true, kCopied},
+                    ReaderRow{"SharingReadAndDelete", false, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                              true, false, kCopied},
+                    ReaderRow{"SharingReadOnly", false, FILE_SHARE_READ, false, false, kCopied},
+                    ReaderRow{"TheOneBeforeSharingRead", true, FILE_SHARE_READ, true, true, kLost},
+                    ReaderRow{"TheOneBeforeUnshared", true, 0, true, true, kLost}),
     [](const testing::TestParamInfo<ReaderRow>& info) { return info.param.name; });
 
 } // namespace

@@ -26,7 +26,6 @@
 using namespace vexlo::harness;
 using namespace vexlo::remotingtest;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using vexlo::win::UniqueHandle;
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/AppDataFolder.h"
 #include "remoting/PlayerStateSuite.h"
 
 using namespace vexlo::harness;
@@ -32,38 +33,11 @@ void PrintTo(const DecisionLogCase& c, std::ostream* out) {
 class PlayerStateDecisionLog : public PlayerState,
                                public testing::WithParamInterface<DecisionLogCase> {
 protected:
-    void SetUp() override {
-        PlayerState::SetUp();
-        CreateDirectoryW(m_appData.c_str(), nullptr);
-        wchar_t saved[MAX_PATH] = {};
-        m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
-        m_savedAppData = saved;
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str()); // the program inherits it
-    }
-    void TearDown() override {
-        PlayerState::TearDown(); // ends the remoting program, which holds the file no longer
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
-        for (const std::wstring& file : {m_log, m_log + L".1"})
-            DeleteFileW(file.c_str());
-        DeleteFileW(m_folder.c_str());
-        RemoveDirectoryW(m_folder.c_str());
-        RemoveDirectoryW(m_appData.c_str());
-    }
-
-    static std::vector<std::string> linesOf(const std::wstring& path) {
-        std::ifstream in(path.c_str(), std::ios::binary);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
-
-    TemporaryFile m_base{L"app"};
-    const std::wstring m_appData = m_base.path() + L".d";
-    const std::wstring m_folder = m_appData + L"\\Vexlo";
-    const std::wstring m_log = m_folder + L"\\ZovozazeRozoZUR.log";
-    bool m_hadAppData = false;
-    std::wstring m_savedAppData;
+    // Gone after PlayerState's TearDown has ended the remoting program, which
+    // holds the file no longer.
+    AppDataFolder m_appData{L"ZovozazeRozoZUR.log"};
+    const std::wstring& m_folder = m_appData.vexloFolder();
+    const std::wstring& m_log = m_appData.log();
 };
 
 TEST_P(PlayerStateDecisionLog, HoldsEveryDecisionWithItsTime) {

@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +19,8 @@
 #include "CMediaPlayerManager.h"
 #include "harness/Bounds.h"
 #include "harness/DebugOutput.h"
+#include "harness/FileLines.h"
+#include "harness/KeptPauseFile.h"
 #include "harness/ManagerSuite.h"
 #include "harness/Processes.h"
 #include "harness/StandinPlayer.h"
@@ -40,8 +41,7 @@ const std::string kResumedIt = "play: player paused, resumed it";
 const std::string kNothingOurs = "play: nothing paused by this program, left alone";
 const std::string kControlPause = "control pause paused";
 const std::string kControlPlay = "control play playing";
-const std::string kPauseKey = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
-const std::string kPlayKey = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
+const std::string kTakenUp = "play: a pause kept by an earlier program, taken up as this program's";
 const std::string kKeyPlay = "play: paused by the pause key, sent the play key";
 
 inline void setSetting(const wchar_t* name, const std::wstring& text) {
@@ -58,6 +58,7 @@ class PlayerState : public vexlo::harness::ManagerSuite {
 protected:
     void SetUp() override {
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
         setSetting(L"Record", m_controlRecord.path());
         s_log->takeRecords();
@@ -77,6 +78,7 @@ protected:
             s_manager->playMedia(0);
         }
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         RegDeleteTreeW(HKEY_CURRENT_USER, vexlo::standins::kControlSettings);
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
     }
@@ -122,9 +124,8 @@ protected:
 
     // The stand-in control's instances made and ended.
     std::pair<int, int> controlInstances() {
-        std::ifstream in(m_controlRecord.path().c_str());
         int made = 0, ended = 0;
-        for (std::string line; std::getline(in, line);) {
+        for (const std::string& line : linesOf(m_controlRecord.path())) {
             made += line.find(" created") != std::string::npos;
             ended += line.find(" destroyed") != std::string::npos;
         }
@@ -134,10 +135,9 @@ protected:
     // The service types the client site gave each control made, as the
     // stand-in records them at SetClientSite.
     std::vector<std::string> serviceTypes() {
-        std::ifstream in(m_controlRecord.path().c_str());
         std::vector<std::string> types;
         const std::string mark = "SetClientSite service ";
-        for (std::string line; std::getline(in, line);) {
+        for (const std::string& line : linesOf(m_controlRecord.path())) {
             const size_t at = line.find(mark);
             if (at != std::string::npos)
                 types.push_back(line.substr(at + mark.size()));

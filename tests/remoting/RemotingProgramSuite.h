@@ -1,8 +1,9 @@
 #pragma once
 
 // The shipped remoting program and the stand-in media player together, as a
-// host runs them: the suite's fixture, which opens the player and ends every
-// remoting program at each test's start and end.
+// host runs them: the remoting suite's fixture (the player opened, every
+// remoting program ended at each test's start and end), with the program
+// started by hand.
 
 #include <windows.h>
 
@@ -19,6 +20,7 @@
 #include "harness/StandinPlayer.h"
 #include "harness/Waiting.h"
 #include "harness/WireLiterals.h"
+#include "remoting/RemotingPrograms.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::remotingtest {
@@ -40,17 +42,10 @@ inline std::vector<std::string> eventsOf(StandinPlayer& player, size_t count) {
     return events;
 }
 
-class RemotingProgram : public testing::Test {
+class RemotingProgram : public RemotingSuite {
 protected:
-    void SetUp() override {
-        endProcessesNamed(kRemotingName);
-        m_player = std::make_unique<StandinPlayer>();
-        eventsOf(*m_player, 1); // its "ready" line
-    }
     void TearDown() override {
-        m_player.reset();
-        endProcessesNamed(kRemotingName);
-        EXPECT_THAT(processesNamed(kRemotingName), IsEmpty());
+        RemotingSuite::TearDown();
         EXPECT_THAT(processesNamed(L"standin_player.exe"), IsEmpty());
     }
 
@@ -65,7 +60,6 @@ protected:
         return process;
     }
 
-    std::unique_ptr<StandinPlayer> m_player;
     HWND m_remoting = nullptr;
 };
 

@@ -25,15 +25,12 @@ using vexlo::win::UniqueHandle;
 
 namespace {
 
-const char kPause[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
-const char kPlay[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
-
 TEST_F(RemotingProgram, PassesPauseAndPlayOnAsTheirMediaKeysOnceEach) {
     startRemoting();
     PostMessageA(m_remoting, kPauseMessage, 0, 0);
-    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPauseKey));
     PostMessageA(m_remoting, kPlayMessage, 0, 0);
-    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlayKey));
 }
 
 // Under Wine the program as started hands over to a copy of itself that
@@ -48,7 +45,7 @@ TEST_F(RemotingProgram, RequestsPostedDuringTheHandOverKeepTheirOrder) {
     ASSERT_NE(first, nullptr);
     for (const UINT request : {kPauseMessage, kPlayMessage, kPauseMessage})
         PostMessageW(first, request, 0, 0);
-    EXPECT_THAT(eventsOf(*m_player, 3), ElementsAre(kPause, kPlay, kPause));
+    EXPECT_THAT(eventsOf(*m_player, 3), ElementsAre(kPauseKey, kPlayKey, kPauseKey));
     EXPECT_EQ(WaitForSingleObject(started.get(), kStartTimeoutMs), DWORD(WAIT_OBJECT_0))
         << "the program as started did not hand over and end";
     const HWND serving = waitForWindow(kRemotingTitle, kStartTimeoutMs);
@@ -91,7 +88,7 @@ TEST_F(RemotingProgram, KilledDuringTheHandOverItsCopyTakesOver) {
         kStartTimeoutMs))
         << "the copy did not take the title";
     PostMessageW(serving, kPauseMessage, 0, 0);
-    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPauseKey));
 }
 
 TEST_F(RemotingProgram, IgnoresEveryOtherMessage) {
@@ -155,9 +152,9 @@ TEST_F(RemotingProgram, ThroughTheLibraryACallPausesAndResumesThePlayer) {
     const auto lines = vexlo::harness::messagesOf(log->takeRecords());
     EXPECT_THAT(lines, ElementsAre(vexlo::harness::kPauseStart, testing::StartsWith("filepath : "),
                                    vexlo::harness::kRemotingStarted, vexlo::harness::kPauseSent));
-    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPause));
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPauseKey));
     manager->playMedia(0);
-    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlay));
+    EXPECT_THAT(eventsOf(*m_player, 1), ElementsAre(kPlayKey));
     EXPECT_THAT(processesNamed(kRemotingName), testing::SizeIs(1));
     manager->endConnectionWithMediaPlayers();
 }

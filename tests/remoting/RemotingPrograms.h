@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/Bounds.h"
+#include "harness/KeptPauseFile.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/StandinPlayer.h"
@@ -25,10 +27,6 @@ namespace vexlo::remotingtest {
 using namespace vexlo::harness;
 
 const DWORD kGenerousMs = 15000; // a start, a hand-over or an exit under a loaded Wine
-const DWORD kQuietMs = 500;      // long enough for anything posted to arrive
-
-const char kPauseKey[] = "appcommand 47 APPCOMMAND_MEDIA_PAUSE paused";
-const char kPlayKey[] = "appcommand 46 APPCOMMAND_MEDIA_PLAY playing";
 
 inline std::wstring remotingPath(const wchar_t* folder) {
     return programFolder() + L"\\" + folder + L"\\" + kRemotingName;
@@ -84,12 +82,14 @@ class RemotingSuite : public testing::Test {
 protected:
     void SetUp() override {
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         m_player = std::make_unique<StandinPlayer>();
         playerEvents(1); // its "ready" line
     }
     void TearDown() override {
         m_player.reset();
         endProcessesNamed(kRemotingName);
+        forgetKeptPause();
         EXPECT_THAT(processesNamed(kRemotingName), testing::IsEmpty());
     }
 

@@ -87,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
         InstanceCase{"AsyncMediaProperties", vexlo::sessions::kIidAsyncOperationGeneric,
                      runtimeClass(vexlo::sessions::kMediaPropertiesClass,
                                   vexlo::sessions::kIidMediaProperties),
-                     vexlo::sessions::kIidAsyncMediaProperties}),
+                     vexlo::sessions::kIidAsyncMediaProperties},
+        InstanceCase{"MediaPropertiesCompletedHandler",
+                     vexlo::sessions::kIidCompletedHandlerGeneric,
+                     runtimeClass(vexlo::sessions::kMediaPropertiesClass,
+                                  vexlo::sessions::kIidMediaProperties),
+                     vexlo::sessions::kIidMediaPropertiesCompletedHandler}),
     [](const testing::TestParamInfo<InstanceCase>& info) { return info.param.name; });
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "win/OpenHandles.h"
 #include "win/ProcessInformation.h"
+#include "win/UniqueHandle.h"
 
 using vexlo::wintest::isOpen;
 
@@ -15,10 +16,7 @@ namespace {
 
 // A second handle to the current process or thread, to be owned and closed.
 HANDLE duplicate(HANDLE pseudo) {
-    HANDLE copy = nullptr;
-    DuplicateHandle(GetCurrentProcess(), pseudo, GetCurrentProcess(), &copy, 0, FALSE,
-                    DUPLICATE_SAME_ACCESS);
-    return copy;
+    return vexlo::win::duplicateWithSameAccess(pseudo, false).release();
 }
 
 // A start's result as CreateProcessW fills it, with handles of this process

@@ -7,6 +7,7 @@
 #include "adapters/coreaudio/Ole32.h"
 #include "policy/AppName.h"
 #include "policy/CallPolicy.h"
+#include "win/LogText.h"
 #include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
@@ -15,7 +16,10 @@ namespace {
 
 using vexlo::coreaudio::Level;
 using vexlo::coreaudio::ListedAudioSession;
-using vexlo::win::narrow;
+// App names go to the log escaped, as every text from outside.
+std::string narrow(const std::wstring& app) {
+    return vexlo::win::narrow(vexlo::win::escapedForLog(app));
+}
 
 const char kPause[] = "MediaPlayerAdapter::CoreAudioImpl::pauseMedia";
 const char kPlay[] = "MediaPlayerAdapter::CoreAudioImpl::playMedia";

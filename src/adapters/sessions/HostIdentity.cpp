@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "win/ModuleFileName.h"
+#include "win/PathParts.h"
 #include "win/UniqueHandle.h"
 
 namespace vexlo::sessions {
@@ -28,9 +29,7 @@ std::wstring hostAppUserModelId() {
 }
 
 std::wstring hostExecutableName() {
-    const std::wstring path = vexlo::win::moduleFileName(nullptr);
-    const size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+    return vexlo::win::lastPartOf(vexlo::win::moduleFileName(nullptr));
 }
 
 } // namespace vexlo::sessions

@@ -8,10 +8,12 @@
 #include "sessions/SessionCommands.h"
 #include "sessions/SessionList.h"
 #include "sessions/SessionProperties.h"
+#include "sessions/ResumeLines.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
 #include "policy/AppName.h"
 #include "policy/CallPolicy.h"
+#include "win/LogText.h"
 #include "win/TextConversion.h"
 
 namespace MediaPlayerAdapter {
@@ -20,8 +22,11 @@ namespace {
 
 using namespace vexlo::sessions;
 using vexlo::resume::Whereabouts;
-// Session ids go to the log in the ANSI code page the log manager writes.
-using vexlo::win::narrow;
+// Session ids go to the log in the ANSI code page the log manager writes,
+// escaped: they come from the sessions' apps.
+std::string logged(const std::wstring& id) {
+    return vexlo::win::narrow(vexlo::win::escapedForLog(id));
+}
 
 const DWORD kChangingLookMs = 20; // between looks at a Changing session
 
@@ -32,43 +37,27 @@ bool equalIgnoringCase(const std::wstring& a, const std::wstring& b) {
 
 } // namespace
 
-// A session and its operation in a batch.
-struct SessionsImpl::Commanded {
-    const ListedSession* listed;
-    Pending<boolean> command;
-};
-
-// The resume's report, in the adapter's own log lines.
-class SessionsImpl::ResumeLog : public ResumeReport {
-public:
-    explicit ResumeLog(SessionsImpl& adapter) : m_adapter(adapter) {}
-
-    void sessionsOfIdChanged(const std::wstring& id) override {
-        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             "Media sessions of " + narrow(id) +
-                                 " changed during the call: none resumed");
-    }
-    void notPaused(const std::wstring&) override {}
-    void moved(const std::wstring& id, const std::string& how) override {
-        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             "Media session " + narrow(id) + " " + how +
-                                 " during the call: not resumed");
-    }
-    void resumed(const std::wstring& id, const std::string& why) override {
-        m_adapter.logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__,
-                             why.empty()
-                                 ? "Resumed media session " + narrow(id)
-                                 : "Media session " + narrow(id) + " did not resume: " + why);
-    }
-
-private:
-    SessionsImpl& m_adapter;
-};
-
 SessionsImpl::SessionsImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager)
-    : m_logManager(std::move(logManager)) {}
+    : m_logManager(std::move(logManager)), m_late(new LateAnswers) {}
 
-SessionsImpl::~SessionsImpl() = default;
+// A provider may still note a late answer; it is kept for no one.
+SessionsImpl::~SessionsImpl() {
+    m_late->close();
+    m_late->release();
+}
+
+void SessionsImpl::logLateAnswers(const char* functionName) {
+    for (LateAnswer& answer : m_late->take()) {
+        boolean done = 0;
+        if (SUCCEEDED(answer.operation->GetResults(&done)) && done)
+            logMessage(functionName, __LINE__,
+                       "Media session " + logged(answer.id) + " answered after its deadline: it " +
+                           (answer.pause ? "paused" : "resumed") + " later");
+        vexlo::win::ComPtr<IAsyncInfo> info;
+        if (SUCCEEDED(answer.operation->QueryInterface(kIidAsyncInfo, info.receiveVoid())) && info)
+            info->Close();
+    }
+}
 
 const Combase* SessionsImpl::combase() {
     if (!m_combase)
@@ -109,7 +98,12 @@ void SessionsImpl::pauseMedia(int) {
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start));
+    logLateAnswers("MediaPlayerAdapter::SessionsImpl::pauseMedia");
+    // The observer's work for a pause to come overlaps the listing.
+    const std::vector<ListedSession> listed = listSessions(*runtime, deadlineFor(start), [this] {
+        if (m_observer)
+            m_observer->pauseRequestStarted();
+    });
     std::vector<const ListedSession*> playing, changing;
     for (const ListedSession& session : listed) {
         if (isHostsOwn(session.id) || remembered(session.id, session.position) != m_paused.end())
@@ -120,7 +114,7 @@ void SessionsImpl::pauseMedia(int) {
             vexlo::policy::currentCall().decisionFor(vexlo::policy::appNameOf(session.id));
         if (decision.action != vexlo::policy::Action::Pause) {
             logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                       "Media session " + narrow(session.id) +
+                       "Media session " + logged(session.id) +
                            " not paused: " + vexlo::policy::notPausedBecause(decision));
             continue;
         }
@@ -129,7 +123,7 @@ void SessionsImpl::pauseMedia(int) {
         else if (session.status == kChanging)
             changing.push_back(&session);
     }
-    OperationBatch batch;
+    OperationBatch batch(m_late);
     std::vector<Commanded> pausing;
     startPauses(batch, pausing, playing, start);
     // Every pause is under way: wait for them together.
@@ -149,8 +143,8 @@ void SessionsImpl::startPauses(OperationBatch& batch, std::vector<Commanded>& pa
     if (m_observer)
         m_observer->pausedSessionsChanged(m_paused);
     for (const ListedSession* session : sessions)
-        pausing.push_back(
-            {session, startCommand(*session->session.get(), true, batch, deadlineFor(start))});
+        pausing.push_back({session, startCommand(*session->session.get(), session->id, true, batch,
+                                                 deadlineFor(start))});
 }
 
 void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pausing,
@@ -164,7 +158,10 @@ void SessionsImpl::awaitPauses(OperationBatch& batch, std::vector<Commanded>& pa
         }
         if (!running && changing.empty())
             break;
-        Sleep(kAsyncPollMs);
+        const DWORD sinceLook = GetTickCount() - lookedAt;
+        batch.waitFor(changing.empty()               ? INFINITE
+                      : sinceLook >= kChangingLookMs ? 0
+                                                     : kChangingLookMs - sinceLook);
     }
 }
 
@@ -183,7 +180,7 @@ bool SessionsImpl::lookAgainAtChanging(OperationBatch& batch, std::vector<Comman
     if (GetTickCount() - start >= kChangingMs) {
         for (const ListedSession* session : changing)
             logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                       "Media session " + narrow(session->id) +
+                       "Media session " + logged(session->id) +
                            " was changing items and did not start playing: left alone");
         changing.clear();
     }
@@ -201,7 +198,7 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
         }
         m_paused.erase(remembered(session.listed->id, session.listed->position));
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                   "Media session " + narrow(session.listed->id) + " did not pause: " + why);
+                   "Media session " + logged(session.listed->id) + " did not pause: " + why);
     }
     if (m_observer && paused.size() < pausing.size())
         m_observer->pausedSessionsChanged(m_paused);
@@ -211,7 +208,7 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
     for (size_t i = 0; i < paused.size(); ++i) {
         remembered(paused[i]->id, paused[i]->position)->pausedAt = pausedAt[i];
         logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
-                   "Paused media session " + narrow(paused[i]->id));
+                   "Paused media session " + logged(paused[i]->id));
     }
     if (m_observer)
         m_observer->pausedSessionsChanged(m_paused);
@@ -220,19 +217,28 @@ void SessionsImpl::rememberPaused(const Combase& runtime, OperationBatch& batch,
 void SessionsImpl::playMedia(int) {
     std::vector<Remembered> paused;
     paused.swap(m_paused); // forgotten whatever happens below
+    if (paused.empty() && !m_late->any())
+        return;
     const Combase* runtime = combase();
-    if (paused.empty() || !runtime)
+    if (!runtime)
         return;
     const DWORD start = GetTickCount();
     const WinRtApartment apartment(*runtime);
-    ResumeLog report(*this);
+    logLateAnswers("MediaPlayerAdapter::SessionsImpl::playMedia");
+    if (paused.empty())
+        return;
+    // Session ids go to the log in the ANSI code page the log manager writes.
+    ResumeLines report(CP_ACP, [this](const std::string& line) {
+        logMessage("MediaPlayerAdapter::SessionsImpl::playMedia", __LINE__, line);
+    });
     resumePausedSessions(*runtime, paused, listSessions(*runtime, deadlineFor(start)), start,
-                         report);
+                         report, m_late);
 }
 
 void SessionsImpl::logMessage(const char* functionName, int line, const std::string& message) {
     if (const auto log = m_logManager.lock())
-        log->writeLog(VexloLogManager::Info, functionName, line, message);
+        log->writeLog(VexloLogManager::Info, functionName, line,
+                      vexlo::win::escapedForLog(message));
 }
 
 } // namespace MediaPlayerAdapter

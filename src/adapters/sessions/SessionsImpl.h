@@ -19,11 +19,14 @@
 // thread has (a thread with none joins the multi-threaded apartment for the
 // request and leaves it), and keeps no WinRT object past its end. A request
 // starts the operations of all its sessions before it waits for any, then
-// waits for them together by polling, never with a completion handler and
-// never pumping messages: nothing of the adapter runs after a request
-// returns and no host code runs inside one. An operation is given
-// kOperationMs, a request kRequestMs in all; what does not answer in time is
-// cancelled, skipped and logged. A session that is Changing (between items)
+// waits for them together, woken by their completion handlers and never
+// pumping messages, so that no host code runs inside one (OperationBatch.h:
+// a handler a provider calls late runs nowhere near a freed module). An
+// operation is given kOperationMs, a request kRequestMs in all; what does
+// not answer in time is cancelled, skipped and logged. A pause or play that
+// answers true after its deadline is logged as such at the next request, on
+// the host's thread, never from the provider's thread, and never once the
+// adapter is destroyed. A session that is Changing (between items)
 // when a pause starts is looked at again for kChangingMs and paused if it
 // has turned Playing by then. combase is loaded on the first request and
 // kept until the adapter is destroyed; without it, or without the sessions
@@ -42,7 +45,9 @@
 
 namespace vexlo::sessions {
 class Combase;
+class LateAnswers;
 class OperationBatch;
+struct Commanded;
 struct ListedSession;
 } // namespace vexlo::sessions
 
@@ -81,6 +86,10 @@ public:
     // nothing to the log.
     class PauseObserver {
     public:
+        // Told inside a pause request, on the request's thread, while the
+        // sessions are being listed: before any pause is commanded, and
+        // before it is known whether one will be.
+        virtual void pauseRequestStarted() = 0;
         virtual void
         pausedSessionsChanged(const std::vector<vexlo::sessions::PausedSession>& paused) = 0;
 
@@ -92,8 +101,7 @@ public:
 
 private:
     using Remembered = vexlo::sessions::PausedSession;
-    struct Commanded;
-    class ResumeLog;
+    using Commanded = vexlo::sessions::Commanded;
 
     // Waits for the pauses under way in `batch`, and meanwhile looks again
     // at the sessions that were changing items when the request started.
@@ -119,6 +127,9 @@ private:
     bool isHostsOwn(const std::wstring& id);
     // The remembered session at `position` among those of `id`, or the end.
     std::vector<Remembered>::iterator remembered(const std::wstring& id, size_t position);
+    // The late answers noted since the last request, under `functionName`.
+    // The caller is in an apartment.
+    void logLateAnswers(const char* functionName);
     void logMessage(const char* functionName, int line, const std::string& message);
 
     std::weak_ptr<VexloLogManager::CLogManager> m_logManager;
@@ -127,6 +138,7 @@ private:
     std::wstring m_hostId, m_hostExecutable;
     std::vector<Remembered> m_paused;
     PauseObserver* m_observer = nullptr;
+    vexlo::sessions::LateAnswers* m_late; // counted; shared with the handlers
 };
 
 } // namespace MediaPlayerAdapter

@@ -6,6 +6,7 @@
 
 #include "CommonUtilities.h"
 #include "win/ModuleFileName.h"
+#include "win/PathParts.h"
 
 namespace MediaPlayerAdapter {
 
@@ -14,9 +15,7 @@ namespace {
 // The folder of the host's executable in 16-bit text, without a trailing
 // backslash, or nothing when the system does not say.
 std::wstring hostFolder() {
-    const std::wstring path = vexlo::win::moduleFileName(nullptr);
-    const std::wstring::size_type slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+    return vexlo::win::folderOf(vexlo::win::moduleFileName(nullptr));
 }
 
 } // namespace

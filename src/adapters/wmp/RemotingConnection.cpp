@@ -10,6 +10,7 @@
 #include "CommonUtilities.h"
 #include "win/ProcessInformation.h"
 #include "protocol/RemotingProtocol.h"
+#include "protocol/WindowLookUp.h"
 #include "adapters/wmp/SystemCalls.h"
 #include "win/UniqueHandle.h"
 #include "adapters/wmp/ApplicationName.h"
@@ -20,10 +21,6 @@ namespace {
 
 using vexlo::win::ProcessInformation;
 using vexlo::win::UniqueHandle;
-
-// The window is looked for up to 11 times, each after a 50 ms sleep.
-const int kWindowLookUps = 11;
-const DWORD kLookUpSleepMs = 50;
 
 // Every running process, however many: the list is fetched again into a larger
 // buffer until it fits with room to spare.
@@ -95,10 +92,8 @@ bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
                            std::to_string(error));
         }
     }
-    for (int lookUp = 0; lookUp < kWindowLookUps && !m_remotingWindow; ++lookUp) {
-        sleepFor(kLookUpSleepMs);
-        m_remotingWindow = findWindowTitled(vexlo::protocol::kWindowTitle);
-    }
+    m_remotingWindow = vexlo::protocol::lookForWindow(
+        sleepFor, [] { return findWindowTitled(vexlo::protocol::kWindowTitle); });
     return m_remotingWindow != nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/RemotingProtocol.h"
 #include "adapters/wmp/SystemCalls.h"
 #include "policy/CallPolicy.h"
+#include "win/LogText.h"
 
 namespace MediaPlayerAdapter {
 
@@ -56,10 +57,15 @@ void WMPImpl::pauseMedia(int isExternal) {
         return;
     if (s_mediaPausedByUs)
         return;
+    if (m_observer)
+        m_observer->aboutToPostPause();
     // An undelivered pause leaves the record clear, so the next request posts again.
-    if (!postToWindow(m_remotingWindow, vexlo::protocol::kPauseRequest))
+    const bool delivered = postToWindow(m_remotingWindow, vexlo::protocol::kPauseRequest);
+    s_mediaPausedByUs = delivered;
+    if (m_observer)
+        m_observer->pausedByUsChanged(s_mediaPausedByUs);
+    if (!delivered)
         return;
-    s_mediaPausedByUs = true;
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::pauseMedia", __LINE__,
                "Message to media player for pausing media");
 }
@@ -70,9 +76,12 @@ void WMPImpl::playMedia(int isExternal) {
     if (!s_mediaPausedByUs)
         return;
     // An undelivered play keeps our pause pending, so the next resume posts again.
-    if (!postToWindow(m_remotingWindow, vexlo::protocol::kPlayRequest))
+    const bool delivered = postToWindow(m_remotingWindow, vexlo::protocol::kPlayRequest);
+    s_mediaPausedByUs = !delivered;
+    if (m_observer)
+        m_observer->pausedByUsChanged(s_mediaPausedByUs);
+    if (!delivered)
         return;
-    s_mediaPausedByUs = false;
     sleepFor(kAfterPlayWaitMs);
     connectToWMPRemotingProcess(isExternal);
     logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::playMedia", __LINE__,
@@ -83,11 +92,9 @@ void WMPImpl::logMessage(VexloLogManager::LogTypes type, std::string functionNam
                          std::string message) {
     if (!m_logManager || functionName.empty())
         return;
-    m_logManager->writeLog(type, functionName, line, message);
-}
-
-bool WMPImpl::isPausedByUs() {
-    return s_mediaPausedByUs;
+    // Outside text (the executable's folder) cannot end or forge a line; the
+    // lines of fixed text are written as they are.
+    m_logManager->writeLog(type, functionName, line, vexlo::win::escapedForLog(message));
 }
 
 bool WMPImpl::pausesThisCall() {

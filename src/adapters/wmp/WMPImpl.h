@@ -42,12 +42,22 @@ public:
     // exists.
     bool isMediaPlayerOpen() override;
 
-    // True while a pause message of ours is pending, for the call guard's
-    // record.
-    static bool isPausedByUs();
     // True when the call under way pauses the classic player ("wmplayer.exe"
     // in the host's policy); otherwise pauseMedia leaves it as it is.
     static bool pausesThisCall();
+    // Told on the request's thread around the adapter's posts: just before a
+    // pause message is posted, and after each post, delivered or not, with
+    // the paused-by-us record it left. It writes nothing to the log.
+    class PauseObserver {
+    public:
+        virtual void aboutToPostPause() = 0;
+        virtual void pausedByUsChanged(bool pausedByUs) = 0;
+
+    protected:
+        ~PauseObserver() = default;
+    };
+    // One observer at most, null for none; it outlives every request.
+    void observePauses(PauseObserver* observer) { m_observer = observer; }
 
 private:
     explicit WMPImpl(std::shared_ptr<VexloLogManager::CLogManager> logManager);
@@ -68,6 +78,7 @@ private:
 
     HWND m_remotingWindow;
     std::shared_ptr<VexloLogManager::CLogManager> m_logManager;
+    PauseObserver* m_observer = nullptr;
 
     // A pause message of ours is pending: posted, and no play posted since.
     static bool s_mediaPausedByUs;

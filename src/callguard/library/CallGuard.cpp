@@ -4,19 +4,7 @@
 
 namespace vexlo::callguard::library {
 
-namespace {
-
 using vexlo::win::UniqueHandle;
-
-// An inheritable copy of `handle` with `access`, for the start alone.
-UniqueHandle inheritableCopy(HANDLE handle, DWORD access) {
-    HANDLE copy = nullptr;
-    if (!DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, access, TRUE, 0))
-        return UniqueHandle();
-    return UniqueHandle(copy);
-}
-
-} // namespace
 
 // Destroyed when the library is unloaded, or as the process ends normally.
 CallGuard& CallGuard::instance() {
@@ -53,9 +41,12 @@ bool CallGuard::start() {
         return false;
     vexlo::callguard::record::initializeCallRecord(
         *static_cast<vexlo::callguard::record::CallRecord*>(view.get()));
-    const UniqueHandle guardSection = inheritableCopy(section.get(), FILE_MAP_READ);
-    const UniqueHandle guardHost = inheritableCopy(GetCurrentProcess(), SYNCHRONIZE);
-    const UniqueHandle guardUnloaded = inheritableCopy(unloaded.get(), SYNCHRONIZE);
+    const UniqueHandle guardSection =
+        vexlo::win::duplicateHandle(section.get(), FILE_MAP_READ, true);
+    const UniqueHandle guardHost =
+        vexlo::win::duplicateHandle(GetCurrentProcess(), SYNCHRONIZE, true);
+    const UniqueHandle guardUnloaded =
+        vexlo::win::duplicateHandle(unloaded.get(), SYNCHRONIZE, true);
     if (!guardSection || !guardHost || !guardUnloaded ||
         !startGuardProcess({guardSection.get(), guardHost.get(), guardUnloaded.get()}))
         return false;

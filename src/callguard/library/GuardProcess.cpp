@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "win/ModuleFileName.h"
+#include "win/PathParts.h"
 #include "win/ProcessInformation.h"
 
 namespace vexlo::callguard::library {
@@ -18,9 +19,8 @@ std::wstring moduleFolder() {
                                 GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                             reinterpret_cast<LPCWSTR>(&moduleFolder), &module))
         return std::wstring();
-    const std::wstring path = vexlo::win::moduleFileName(module);
-    const std::wstring::size_type slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+    const std::wstring folder = vexlo::win::folderOf(vexlo::win::moduleFileName(module));
+    return folder.empty() ? folder : folder + L"\\";
 }
 
 std::wstring value(HANDLE handle) {

@@ -9,6 +9,12 @@ GuardedSessionsPlayer::GuardedSessionsPlayer(MediaPlayerAdapter::SessionsImpl* p
     m_player->observePauses(this);
 }
 
+// The guard's start overlaps the listing that comes before any pause: it
+// exists before the first pause is commanded, at no cost to the request.
+void GuardedSessionsPlayer::pauseRequestStarted() {
+    CallGuard::instance().recordStartingTheGuard();
+}
+
 void GuardedSessionsPlayer::pausedSessionsChanged(
     const std::vector<vexlo::sessions::PausedSession>& paused) {
     if (vexlo::callguard::record::CallRecord* record =

@@ -4,32 +4,19 @@
 
 namespace vexlo::callguard::library {
 
-namespace {
+GuardedWmpPlayer::GuardedWmpPlayer(MediaPlayerAdapter::WMPImpl* player) : GuardedPlayer(player) {
+    m_player->observePauses(this);
+}
 
-void noteTheAdapter() {
+void GuardedWmpPlayer::aboutToPostPause() {
+    if (vexlo::callguard::record::CallRecord* record =
+            CallGuard::instance().recordStartingTheGuard())
+        vexlo::callguard::record::writeWmpPaused(*record, true);
+}
+
+void GuardedWmpPlayer::pausedByUsChanged(bool pausedByUs) {
     if (vexlo::callguard::record::CallRecord* record = CallGuard::instance().record())
-        vexlo::callguard::record::writeWmpPaused(*record,
-                                                 MediaPlayerAdapter::WMPImpl::isPausedByUs());
-}
-
-} // namespace
-
-void GuardedWmpPlayer::pauseMedia(int isExternal) {
-    // Only a request without a pause of ours pending, in a call that pauses
-    // the player, may post one.
-    if (!MediaPlayerAdapter::WMPImpl::isPausedByUs() &&
-        MediaPlayerAdapter::WMPImpl::pausesThisCall()) {
-        if (vexlo::callguard::record::CallRecord* record =
-                CallGuard::instance().recordStartingTheGuard())
-            vexlo::callguard::record::writeWmpPaused(*record, true);
-    }
-    m_player->pauseMedia(isExternal);
-    noteTheAdapter();
-}
-
-void GuardedWmpPlayer::playMedia(int isExternal) {
-    m_player->playMedia(isExternal);
-    noteTheAdapter();
+        vexlo::callguard::record::writeWmpPaused(*record, pausedByUs);
 }
 
 } // namespace vexlo::callguard::library

@@ -1,9 +1,9 @@
 #pragma once
 
 // The Windows Media Player adapter as the manager drives it, with the call
-// guard's record kept beside it: before a request that may post a pause the
-// guard is started (the first time) and the record set, so that a host that
-// dies between the two still has its pause finished; after every request
+// guard's record kept beside it: when the adapter is about to post a pause
+// the guard is started (the first time) and the record set, so that a host
+// that dies between the two still has its pause finished; after each post
 // the record takes the adapter's paused-by-us record. Every call reaches the
 // adapter as it came.
 
@@ -12,12 +12,17 @@
 
 namespace vexlo::callguard::library {
 
-class GuardedWmpPlayer : public GuardedPlayer<MediaPlayerAdapter::WMPImpl> {
+class GuardedWmpPlayer : public GuardedPlayer<MediaPlayerAdapter::WMPImpl>,
+                         private MediaPlayerAdapter::WMPImpl::PauseObserver {
 public:
-    using GuardedPlayer::GuardedPlayer;
+    explicit GuardedWmpPlayer(MediaPlayerAdapter::WMPImpl* player);
 
-    void pauseMedia(int isExternal) override;
-    void playMedia(int isExternal) override;
+    void pauseMedia(int isExternal) override { m_player->pauseMedia(isExternal); }
+    void playMedia(int isExternal) override { m_player->playMedia(isExternal); }
+
+private:
+    void aboutToPostPause() override;
+    void pausedByUsChanged(bool pausedByUs) override;
 };
 
 } // namespace vexlo::callguard::library

@@ -3,34 +3,23 @@
 #include "sessions/Combase.h"
 #include "sessions/RequestDeadline.h"
 #include "sessions/SessionList.h"
+#include "sessions/ResumeLines.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
-#include "win/TextConversion.h"
 
 namespace vexlo::callguard::program {
 
 namespace {
 
-using vexlo::win::narrow;
-
-class ResumeLines : public vexlo::sessions::ResumeReport {
+// The guard's lines also name a session it leaves alone because it is no
+// longer paused.
+class GuardResumeLines : public vexlo::sessions::ResumeLines {
 public:
-    void sessionsOfIdChanged(const std::wstring& id) override {
-        lines.push_back("media sessions of " + narrow(id, CP_UTF8) +
-                        " changed during the call: none resumed");
-    }
+    GuardResumeLines()
+        : ResumeLines(CP_UTF8, [this](const std::string& line) { lines.push_back(line); }) {}
+
     void notPaused(const std::wstring& id) override {
-        lines.push_back("media session " + narrow(id, CP_UTF8) +
-                        " is no longer paused: left alone");
-    }
-    void moved(const std::wstring& id, const std::string& how) override {
-        lines.push_back("media session " + narrow(id, CP_UTF8) + " " + how +
-                        " during the call: left alone");
-    }
-    void resumed(const std::wstring& id, const std::string& why) override {
-        lines.push_back(why.empty()
-                            ? "media session " + narrow(id, CP_UTF8) + " resumed"
-                            : "media session " + narrow(id, CP_UTF8) + " did not resume: " + why);
+        write(session(id) + " is no longer paused: left alone");
     }
 
     std::vector<std::string> lines;
@@ -44,7 +33,7 @@ std::vector<std::string> finishSessions(const std::vector<vexlo::sessions::Pause
         return {"media sessions: no sessions service, none resumed"};
     const DWORD start = GetTickCount();
     const vexlo::sessions::WinRtApartment apartment(runtime);
-    ResumeLines report;
+    GuardResumeLines report;
     vexlo::sessions::resumePausedSessions(
         runtime, paused,
         vexlo::sessions::listSessions(runtime, vexlo::sessions::deadlineFor(start)), start, report);

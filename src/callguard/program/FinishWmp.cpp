@@ -3,15 +3,13 @@
 #include <windows.h>
 
 #include "protocol/RemotingProtocol.h"
+#include "protocol/WindowLookUp.h"
 
 namespace vexlo::callguard::program {
 
 std::string finishWmp() {
-    HWND window = nullptr;
-    for (int lookUp = 0; lookUp < vexlo::protocol::kWindowLookUps && !window; ++lookUp) {
-        Sleep(vexlo::protocol::kLookUpSleepMs);
-        window = FindWindowW(nullptr, vexlo::protocol::kWindowTitle);
-    }
+    const HWND window = vexlo::protocol::lookForWindow(
+        Sleep, [] { return FindWindowW(nullptr, vexlo::protocol::kWindowTitle); });
     if (!window)
         return "classic player: no remoting program running, nothing posted";
     if (!PostMessageA(window, vexlo::protocol::kPlayRequest, 0, 0))

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "win/PathParts.h"
+
 namespace vexlo::sdk {
 
 std::string executableFolder(std::size_t firstBufferChars) {
@@ -14,11 +16,8 @@ std::string executableFolder(std::size_t firstBufferChars) {
         const DWORD length = GetModuleFileNameA(nullptr, name.data(), name.size());
         if (length == 0)
             return std::string();
-        if (length < name.size()) {
-            std::string path(name.data(), length);
-            const std::string::size_type slash = path.find_last_of("\\/");
-            return slash == std::string::npos ? std::string() : path.substr(0, slash);
-        }
+        if (length < name.size())
+            return vexlo::win::folderOf(std::string(name.data(), length));
         name.resize(name.size() * 2);
     }
 }

@@ -69,6 +69,12 @@ enum SessionMode : LRESULT {
     // the answer, as a host that dies in the middle of its pause request;
     // its play is normal.
     kSessionAskerDies = 7,
+    // Takes effect and completes after 1500 ms, past the caller's deadline,
+    // whether or not it was cancelled meanwhile.
+    kSessionLate = 8,
+    // Never completes, cancelled or not, and never calls or lets go of its
+    // Completed handler: a provider that hangs.
+    kSessionHung = 9,
 };
 
 // kChanging: a media session moving to its next item, not yet playing it.

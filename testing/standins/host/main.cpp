@@ -24,8 +24,8 @@
 
 #include "CLogManager.h"
 #include "CMediaPolicy.h"
-#include "harness/ExportedManager.h"
-#include "harness/StandinHost.h"
+#include "standins/common/ExportedManager.h"
+#include "standins/common/StandinHostSteps.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ bool setPolicy(const std::string& text) {
 // Kept until the host is ended.
 bool makeInheritables() {
     SECURITY_ATTRIBUTES inheritable = {sizeof(inheritable), nullptr, TRUE};
-    for (int i = 0; i < vexlo::harness::kInheritables; ++i) {
+    for (int i = 0; i < vexlo::standins::kInheritables; ++i) {
         if (!CreateEventW(&inheritable, TRUE, FALSE, nullptr))
             return false;
     }
@@ -65,10 +65,10 @@ public:
         m_module = LoadLibraryW(L"VexloMediaPlayerManager.dll");
         if (!m_module)
             return false;
-        const vexlo::harness::ExportedManager library(m_module);
+        const vexlo::standins::ExportedManager library(m_module);
         if (!library.complete())
             return false;
-        m_library = std::make_unique<vexlo::harness::ExportedManager>(library);
+        m_library = std::make_unique<vexlo::standins::ExportedManager>(library);
         m_manager = m_library->getInstance(VexloLogManager::CLogManager::inMemory());
         return true;
     }
@@ -106,7 +106,7 @@ public:
 
 private:
     HMODULE m_module = nullptr;
-    std::unique_ptr<vexlo::harness::ExportedManager> m_library;
+    std::unique_ptr<vexlo::standins::ExportedManager> m_library;
     std::shared_ptr<VexloMediaPlayerManager::CMediaPlayerManager> m_manager;
 };
 

@@ -20,6 +20,8 @@
 //                 and play: normal, slow, fail, false, never, fail-play
 //                 (pauses as normal, fails the play) or asker-dies (pauses,
 //                 then ends the process that asked before it answers)
+//                 NAME is the window's title, where "%XX" stands for the
+//                 character of hexadecimal code XX (a NUL, a line's end)
 // --fail-with     the HRESULT its failing operations end with (E_FAIL,
 //                 0x80004005, unless given), in hexadecimal
 // --timeline      what the session publishes of its position: at each
@@ -317,7 +319,9 @@ LRESULT sessionModeNamed(const std::wstring& name) {
                  {L"false", vexlo::standins::kSessionFalse},
                  {L"never", vexlo::standins::kSessionNever},
                  {L"fail-play", vexlo::standins::kSessionFailPlay},
-                 {L"asker-dies", vexlo::standins::kSessionAskerDies}};
+                 {L"asker-dies", vexlo::standins::kSessionAskerDies},
+                 {L"late", vexlo::standins::kSessionLate},
+                 {L"hung", vexlo::standins::kSessionHung}};
     for (const auto& mode : modes) {
         if (name == mode.name)
             return mode.mode;

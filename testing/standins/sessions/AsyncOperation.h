@@ -2,11 +2,20 @@
 
 // An operation of the stand-in provider, completed on one of its completing
 // threads: with the result, with an error of its session's choosing, or
-// never (until cancelled).
+// never (until cancelled). As the system's operations do, it takes one
+// Completed handler and calls it once, as the operation ends: on the
+// completing thread, or at once in put_Completed when it has ended already;
+// a cancelled operation calls it when its work is over. A hung operation
+// never calls it and keeps it. Each handler is recorded as it is taken
+// ("put_Completed agile", or "not agile" for one that answers no
+// IAgileObject), called ("handler called <status>") and let go ("handler
+// released").
 
 #include <windows.h>
 #include <asyncinfo.h>
 
+#include <mutex>
+#include <string>
 #include <type_traits>
 
 #include "win/ComObject.h"
@@ -14,6 +23,7 @@
 #include "standins/sessions/Completer.h"
 #include "standins/sessions/InterfaceIds.h"
 #include "standins/sessions/Record.h"
+#include "standins/sessions/SlimLock.h"
 
 namespace vexlo::standins::sessions {
 
@@ -25,12 +35,26 @@ class AsyncOperation final
 public:
     AsyncOperation() : RecordedLife("operation") {}
 
-    HRESULT STDMETHODCALLTYPE put_Completed(IUnknown*) override {
-        record("put_Completed"); // the adapter must never hand us a handler
-        return E_NOTIMPL;
+    HRESULT STDMETHODCALLTYPE put_Completed(IUnknown* handler) override {
+        if (!handler)
+            return E_POINTER;
+        {
+            std::lock_guard<SlimLock> hold(m_lock);
+            if (m_handler || m_handlerCalled)
+                return HRESULT(0x80000018L); // E_ILLEGAL_DELEGATE_ASSIGNMENT
+            handler->AddRef();
+            m_handler = handler;
+        }
+        record(std::string("put_Completed ") + (isAgile(handler) ? "agile" : "not agile"));
+        if (m_status != Started)
+            callHandler();
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_Completed(IUnknown** handler) override {
-        *handler = nullptr;
+        std::lock_guard<SlimLock> hold(m_lock);
+        *handler = m_handler;
+        if (m_handler)
+            m_handler->AddRef();
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetResults(Result* result) override {
@@ -60,7 +84,9 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Cancel() override {
         record("Cancel");
-        InterlockedCompareExchange(&m_status, Canceled, Started);
+        if (m_cancellable && InterlockedCompareExchange(&m_status, Canceled, Started) == Started &&
+            InterlockedCompareExchange(&m_workDone, 1, 1) == 1)
+            callHandler(); // its work is over: nothing else would
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Close() override { return S_OK; }
@@ -74,6 +100,24 @@ public:
         m_error = error;
         InterlockedCompareExchange(&m_status, Error, Started);
     }
+    // A command that has reached its app answers whatever Cancel asked.
+    void ignoreCancel() { m_cancellable = false; }
+    // Never ends, whatever is asked of it: it keeps itself and its handler
+    // for the process's life.
+    void hang() {
+        m_cancellable = false;
+        m_hung = true;
+        this->AddRef();
+    }
+    // Its work is over: the handler, if any, is called now if it has ended,
+    // or else when it is cancelled.
+    void finished() {
+        if (m_hung)
+            return;
+        InterlockedExchange(&m_workDone, 1);
+        if (InterlockedCompareExchange(&m_status, Started, Started) != Started)
+            callHandler();
+    }
 
 private:
     ~AsyncOperation() override {
@@ -81,19 +125,65 @@ private:
             if (m_result)
                 m_result->Release();
         }
+        if (m_handler) {
+            m_handler->Release();
+            record("handler let go");
+        }
+    }
+
+    struct IHandler : IUnknown {
+        virtual HRESULT STDMETHODCALLTYPE Invoke(IUnknown* operation, AsyncStatus status) = 0;
+    };
+
+    static bool isAgile(IUnknown* handler) {
+        // 94ea2b94-e9cc-49e0-c0ff-ee64ca8f5b90
+        const GUID agile = {
+            0x94ea2b94, 0xe9cc, 0x49e0, {0xc0, 0xff, 0xee, 0x64, 0xca, 0x8f, 0x5b, 0x90}};
+        IUnknown* found = nullptr;
+        if (FAILED(handler->QueryInterface(agile, reinterpret_cast<void**>(&found))) || !found)
+            return false;
+        found->Release();
+        return true;
+    }
+
+    // Calls the handler once, then lets it go.
+    void callHandler() {
+        IUnknown* handler = nullptr;
+        {
+            std::lock_guard<SlimLock> hold(m_lock);
+            if (m_handlerCalled || !m_handler)
+                return;
+            m_handlerCalled = true;
+            handler = m_handler;
+            m_handler = nullptr;
+        }
+        const AsyncStatus status = AsyncStatus(m_status);
+        record("handler called " + std::to_string(int(status)));
+        static_cast<IHandler*>(handler)->Invoke(
+            static_cast<vexlo::sessions::IAsyncOperation<Result>*>(this), status);
+        handler->Release();
+        record("handler let go");
     }
 
     volatile LONG m_status = Started;
+    bool m_cancellable = true;
+    bool m_hung = false;
+    volatile LONG m_workDone = 0;
+    SlimLock m_lock;
+    IUnknown* m_handler = nullptr;
+    bool m_handlerCalled = false;
     Result m_result{};
     HRESULT m_error = S_OK;
 };
 
-// Runs `work` on a completing thread, holding the operation meanwhile.
+// Runs `work` on a completing thread, holding the operation meanwhile, then
+// tells the operation its work is over.
 template <typename Result, typename Work>
 void completeElsewhere(AsyncOperation<Result>* operation, Work work) {
     operation->AddRef();
     Completer::instance().post([operation, work] {
         work(*operation);
+        operation->finished();
         operation->Release();
     });
 }

@@ -101,6 +101,14 @@ HRESULT Session::tryCommand(bool pause, IAsyncOperation<boolean>** result) {
         switch (publishedBy(window, vexlo::standins::kPublishedSessionMode)) {
         case vexlo::standins::kSessionNever:
             return;
+        case vexlo::standins::kSessionHung:
+            return done.hang();
+        case vexlo::standins::kSessionLate:
+            // The command reaches its app after the caller's deadline, and
+            // takes effect whatever the caller cancelled meanwhile.
+            done.ignoreCancel();
+            Sleep(1500);
+            break;
         case vexlo::standins::kSessionFail:
             return done.fail(failure);
         case vexlo::standins::kSessionFailPlay:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwctype>
+#include <string>
 #include <vector>
 
 #include "standins/common/StandinProtocol.h"
@@ -22,6 +24,25 @@ BOOL CALLBACK collectSessionWindow(HWND window, LPARAM context) {
     return TRUE;
 }
 
+// The session's id: its window's title, whatever its length, where "%XX"
+// stands for the character of hexadecimal code XX, so that an id may hold
+// what a title cannot (a NUL) or a command line mangles (a line's end).
+std::wstring sessionIdOf(HWND window) {
+    std::wstring title(size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    title.resize(size_t(GetWindowTextW(window, &title[0], int(title.size()))));
+    std::wstring id;
+    for (size_t i = 0; i < title.size(); ++i) {
+        if (title[i] == L'%' && i + 2 < title.size() && std::iswxdigit(title[i + 1]) &&
+            std::iswxdigit(title[i + 2])) {
+            id += wchar_t(std::wcstoul(title.substr(i + 1, 2).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            id += title[i];
+        }
+    }
+    return id;
+}
+
 } // namespace
 
 HRESULT SessionManager::GetSessions(IVectorView<ISession*>** result) {
@@ -31,11 +52,8 @@ HRESULT SessionManager::GetSessions(IVectorView<ISession*>** result) {
     EnumWindows(collectSessionWindow, reinterpret_cast<LPARAM>(&windows));
     std::sort(windows.begin(), windows.end());
     std::vector<ISession*> sessions;
-    for (const HWND window : windows) {
-        wchar_t title[256] = {};
-        GetWindowTextW(window, title, 256);
-        sessions.push_back(new Session(window, title));
-    }
+    for (const HWND window : windows)
+        sessions.push_back(new Session(window, sessionIdOf(window)));
     *result = new SessionVector(std::move(sessions));
     return S_OK;
 }

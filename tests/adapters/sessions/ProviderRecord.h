@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 
 #include "harness/Bounds.h"
+#include "harness/FileLines.h"
 #include "harness/TemporaryFile.h"
 #include "harness/Waiting.h"
 #include "standins/common/StandinProtocol.h"
@@ -27,18 +27,16 @@ public:
 
     // How often `line` was recorded, or the lines ending so, with `atEnd`.
     int count(const std::string& text, bool atEnd = false) const {
-        std::ifstream in(m_file.path().c_str());
         int found = 0;
-        for (std::string line; std::getline(in, line);)
+        for (const std::string& line : vexlo::harness::linesOf(m_file.path()))
             found += atEnd ? endsWith(line, text) : line == text;
         return found;
     }
 
     // How many lines begin with `text`.
     int countStartingWith(const std::string& text) const {
-        std::ifstream in(m_file.path().c_str());
         int found = 0;
-        for (std::string line; std::getline(in, line);)
+        for (const std::string& line : vexlo::harness::linesOf(m_file.path()))
             found += line.compare(0, text.size(), text) == 0;
         return found;
     }
@@ -65,9 +63,8 @@ private:
 
     // Both from one read of the file, which the provider's threads append to.
     std::pair<int, int> madeAndReleased() const {
-        std::ifstream in(m_file.path().c_str());
         std::pair<int, int> counted;
-        for (std::string line; std::getline(in, line);) {
+        for (const std::string& line : vexlo::harness::linesOf(m_file.path())) {
             counted.first += endsWith(line, " made");
             counted.second += endsWith(line, " released");
         }

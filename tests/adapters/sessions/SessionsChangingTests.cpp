@@ -34,7 +34,7 @@ class SessionsChanging : public SessionsFixture, public testing::WithParamInterf
 
 TEST_P(SessionsChanging, IsPausedOnlyOnceItPlays) {
     const ChangingRow& row = GetParam();
-    const DWORD kChangingMs = 300, kTickMs = 16;
+    const DWORD kChangingMs = 300;
     StandinPlayer next("playing", "Next.exe", "normal",
                        std::string("--changing-for ") + row.changingFor);
     const DWORD start = GetTickCount();

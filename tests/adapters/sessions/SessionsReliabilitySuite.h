@@ -12,13 +12,14 @@
 
 #include "CMediaPlayerManager.h"
 #include "adapters/sessions/ProviderRecord.h"
+#include "harness/Bounds.h"
 #include "harness/LogTexts.h"
 #include "harness/ManagerSuite.h"
 
 namespace vexlo::sessionstest {
 
 const DWORD kOperationMs = 1000, kRequestMs = 2000; // the adapter's bounds
-const DWORD kTickMs = 16;                           // a timer tick of slack
+using vexlo::harness::kTickMs;
 
 class SessionsReliability : public vexlo::harness::ManagerSuite {
 protected:

@@ -27,6 +27,7 @@ namespace vexlo::sessionstest {
 using vexlo::harness::StandinPlayer;
 
 using vexlo::harness::kQuietMs;
+using vexlo::harness::kTickMs;
 
 const LRESULT kPlaying = vexlo::standins::kPlaying, kPaused = vexlo::standins::kPaused,
               kStopped = vexlo::standins::kStopped;
@@ -49,7 +50,10 @@ protected:
         const auto objects = m_provider.objects();
         EXPECT_GT(objects.first, 0) << "the provider was never reached";
         EXPECT_EQ(objects.first, objects.second) << "a provider object outlived its request";
-        EXPECT_EQ(m_provider.count("put_Completed"), 0) << "the adapter handed over a handler";
+        // Every operation is handed an agile handler, and every handler is let go.
+        EXPECT_EQ(m_provider.count("put_Completed not agile"), 0);
+        EXPECT_EQ(m_provider.count("put_Completed agile"), m_provider.count("operation made"));
+        EXPECT_EQ(m_provider.count("handler let go"), m_provider.count("put_Completed agile"));
     }
 
     ProviderRecord m_provider;

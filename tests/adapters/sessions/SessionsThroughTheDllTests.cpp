@@ -41,6 +41,8 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
+const std::string s_longName(10000, 'm');
+
 class SessionsThroughTheDll : public SessionsFixture, public testing::WithParamInterface<Row> {};
 
 TEST_P(SessionsThroughTheDll, KeepThePromise) {
@@ -187,6 +189,28 @@ INSTANTIATE_TEST_SUITE_P(
             During::Nothing,
             {"Media session MusicApp.exe did not pause: timed out"},
             {{}},
+            {kPlaying}},
+        // A session's name cannot end the adapter's line or begin one that
+        // the host's log would take for the library's own.
+        Row{"ANameWithALineEndIsEscaped",
+            {{"Music%0D%0AResumed media session Forged.exe", "playing", "normal"}},
+            During::Nothing,
+            {"Paused media session Music\\r\\nResumed media session Forged.exe",
+             "Resumed media session Music\\r\\nResumed media session Forged.exe"},
+            {{kPause, kPlay}},
+            {kPlaying}},
+        Row{"ANameWithANulAndATabIsEscaped",
+            {{"Music%00App%09.exe%7F", "playing", "normal"}},
+            During::Nothing,
+            {"Paused media session Music\\x00App\\t.exe\\x7F",
+             "Resumed media session Music\\x00App\\t.exe\\x7F"},
+            {{kPause, kPlay}},
+            {kPlaying}},
+        Row{"ANameOfTenThousandCharactersIsWrittenWhole",
+            {{s_longName.c_str(), "playing", "normal"}},
+            During::Nothing,
+            {"Paused media session " + s_longName, "Resumed media session " + s_longName},
+            {{kPause, kPlay}},
             {kPlaying}},
         Row{"ASlowSessionIsWaitedFor",
             {{"MusicApp.exe", "playing", "slow"}},

@@ -27,10 +27,6 @@ namespace vexlo::adaptertest {
 
 using namespace vexlo::harness;
 
-// Sleep accuracy: a lower bound on a wait allows one timer tick.
-const DWORD kTickMs = 16;
-// Generous: a start under Wine on a loaded machine.
-
 // The VEXLO_RECORDER_WINDOW setting of the recorders started from now on.
 inline void recorderWindow(const wchar_t* setting) {
     SetEnvironmentVariableW(vexlo::standins::kRecorderWindow, setting);

@@ -129,6 +129,17 @@ TEST_F(Connection, AnEmptyFolderMakesAPathFromTheRoot) {
               std::string("filepath : \\") + kMediaInterfaceFolder + "\\" + kRemotingNameA);
 }
 
+// A folder's control characters cannot end the line or begin another; its
+// backslashes and everything else are written as they are.
+TEST_F(Connection, AFolderWithControlCharactersIsLoggedEscaped) {
+    setExecutablePath(std::string("C:\\a\r\nforged\tx\x01\0y", 17));
+    EXPECT_FALSE(connect(0));
+    const auto lines = logMessages();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string("filepath : C:\\a\\r\\nforged\\tx\\x01\\x00y\\") +
+                            kMediaInterfaceFolder + "\\" + kRemotingNameA);
+}
+
 TEST_F(Connection, AFolderEndingInABackslashIsUsedUnchanged) {
     const std::string folder = programFolderAnsi() + "\\";
     setExecutablePath(folder);

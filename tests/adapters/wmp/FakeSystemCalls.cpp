@@ -19,6 +19,10 @@ namespace {
 std::vector<std::string> s_calls;
 } // namespace
 
+void note(const std::string& event) {
+    s_calls.push_back(event);
+}
+
 std::vector<std::string> takeCalls() {
     std::vector<std::string> taken;
     taken.swap(s_calls);

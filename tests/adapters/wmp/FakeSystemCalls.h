@@ -39,6 +39,9 @@ extern std::vector<Start> starts;
 // "sleep <ms>", "post <message>".
 std::vector<std::string> takeCalls();
 
+// Adds `event` to the calls, in its place among them.
+void note(const std::string& event);
+
 // Back to the real system's behaviour, with nothing recorded.
 void reset();
 

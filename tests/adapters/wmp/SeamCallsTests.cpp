@@ -80,11 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, SeamCalls, testing::Values(
     CallCase{"ConnectGivesUpAfterEleven",       true,   true,  11,    false, false,  Request::Connect, kEnumerate + lookUps(11)},
     CallCase{"ConnectWithoutAWindow",           true,   false, 0,     false, false,  Request::Connect, kEnumerate + lookUps(11)},
     CallCase{"ConnectStartsThenLooks",          false,  false, 0,     false, false,  Request::Connect, kStart + lookUps(11)},
-    CallCase{"PausePostsAfterOneLookUp",        true,   true,  0,     true,  false,  Request::Pause,   kEnumerate + lookUps(1) + Calls{"post 1126"}},
+    CallCase{"PausePostsAfterOneLookUp",        true,   true,  0,     true,  false,  Request::Pause,   kEnumerate + lookUps(1) + Calls{"about to post a pause", "post 1126", "paused by us 1"}},
     CallCase{"PauseWhenPausedPostsNothing",     true,   true,  0,     true,  true,   Request::Pause,   kEnumerate + lookUps(1)},
     CallCase{"PauseWithThePlayerClosed",        true,   true,  0,     false, false,  Request::Pause,   {}},
     CallCase{"PauseWithNoWindowFound",          true,   true,  11,    true,  false,  Request::Pause,   kEnumerate + lookUps(11)},
-    CallCase{"ResumePostsWaitsAndLooksAgain",   true,   true,  0,     false, true,   Request::Resume,  kEnumerate + lookUps(1) + Calls{"post 1125", "sleep 700"} + kEnumerate + lookUps(1)},
+    CallCase{"ResumePostsWaitsAndLooksAgain",   true,   true,  0,     false, true,   Request::Resume,  kEnumerate + lookUps(1) + Calls{"post 1125", "paused by us 0", "sleep 700"} + kEnumerate + lookUps(1)},
     CallCase{"ResumeWhenNotPausedOnlyConnects", true,   true,  0,     true,  false,  Request::Resume,  kEnumerate + lookUps(1)},
     CallCase{"ResumeWithNoWindowFound",         true,   true,  11,    true,  true,   Request::Resume,  kEnumerate + lookUps(11)}),
     [](const testing::TestParamInfo<CallCase>& info) { return info.param.name; });

@@ -2,6 +2,10 @@
 // list has room for, a window that closes between its look-up and the post,
 // and every parameter of the start.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "adapters/wmp/SeamsFixture.h"
 #include "harness/LogTexts.h"
 #include "harness/TestWindow.h"
@@ -12,6 +16,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+// The last `count` calls and observer's news since the last take, or all.
+std::vector<std::string> lastCalls(size_t count) {
+    std::vector<std::string> calls = vexlo::seams::takeCalls();
+    calls.erase(calls.begin(), calls.end() - std::min(count, calls.size()));
+    return calls;
+}
 
 TEST_F(Seams, ARemotingProgramListedAfterThousandsOfProcessesIsFound) {
     ASSERT_NO_FATAL_FAILURE(startRecorder());
@@ -30,10 +41,13 @@ TEST_F(Seams, AnUndeliveredPauseLeavesTheRecordClearSoTheNextPauseIsPosted) {
     {
         TestWindow remoting(L"VexloGoingRemoting", kRemotingTitle);
         vexlo::seams::closeBeforePost = true;
+        vexlo::seams::takeCalls();
         m_adapter->pauseMedia(0);
         vexlo::seams::closeBeforePost = false;
         EXPECT_FALSE(pausedByUs());
         EXPECT_THAT(logMessages(), IsEmpty());
+        EXPECT_THAT(lastCalls(3),
+                    ElementsAre("about to post a pause", "post 1126", "paused by us 0"));
     }
     TestWindow remoting(L"VexloRemoting", kRemotingTitle);
     m_adapter->pauseMedia(0);
@@ -50,10 +64,12 @@ TEST_F(Seams, AnUndeliveredPlayKeepsThePauseAndEndsTheRequestAtOnce) {
         TestWindow remoting(L"VexloGoingRemoting", kRemotingTitle);
         vexlo::seams::closeBeforePost = true;
         const int before = vexlo::seams::enumerations;
+        vexlo::seams::takeCalls();
         m_adapter->playMedia(0);
         vexlo::seams::closeBeforePost = false;
         EXPECT_EQ(vexlo::seams::enumerations - before, 1) << "a second attempt was made";
         EXPECT_TRUE(pausedByUs());
+        EXPECT_THAT(lastCalls(2), ElementsAre("post 1125", "paused by us 1"));
         EXPECT_THAT(logMessages(), IsEmpty());
     }
     TestWindow remoting(L"VexloRemoting", kRemotingTitle);

@@ -25,13 +25,14 @@
 using namespace vexlo::harness;
 using namespace vexlo::callguardtest;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 namespace {
 
 const std::string kSessionPause = "session pause paused";
 const std::string kSessionPlay = "session play playing";
-const std::string kMusic = "media session MusicApp.exe";
+const std::string kMusic = "Media session MusicApp.exe";
+const std::string kMusicResumed = kGuardSessionResumed + std::string("MusicApp.exe");
+const std::string kForged = "[1] call guard 1 for host 1: the host ended";
 
 enum class During { Nothing, UserPlays, UserSeeks };
 // Killed by the test; the guard ends first (the library was unloaded); or
@@ -48,6 +49,7 @@ struct Row {
     LRESULT after;
     std::vector<std::string> lines;
     const char* sessionMode = "normal";
+    const char* session = "MusicApp.exe"; // "%XX": the character of code XX
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -67,7 +69,7 @@ protected:
 
     GuardLogFile m_log; // before the player and the host, which inherit its folder
     std::unique_ptr<StandinPlayer> m_music =
-        std::make_unique<StandinPlayer>("playing", "MusicApp.exe", GetParam().sessionMode);
+        std::make_unique<StandinPlayer>("playing", GetParam().session, GetParam().sessionMode);
     std::unique_ptr<Host> m_host;
     std::vector<std::string> m_events;
 };
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::Killed,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed}},
+                        {kGuardStarted, kGuardHostEnded, kMusicResumed}},
                     // The session is in the record before its pause is commanded.
                     Row{"EndsBeforeItsPauseAnswers",
                         {"signal", "pause"},
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::InItsPause,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionResumed},
+                        {kGuardStarted, kGuardHostEnded, kMusicResumed},
                         "asker-dies"},
                     Row{"UnloadsTheLibraryMidCall",
                         {"pause", "unload", "ready"},
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::GuardFirst,
                         {kSessionPause, kSessionPlay},
                         kPlaying,
-                        {kGuardStarted, kGuardUnloaded, kMusic + kGuardSessionResumed}},
+                        {kGuardStarted, kGuardUnloaded, kMusicResumed}},
                     Row{"EndsAfterPlay",
                         {"pause", "play", "ready"},
                         During::Nothing,
@@ -151,7 +153,19 @@ INSTANTIATE_TEST_SUITE_P(
                         Ending::Killed,
                         {kSessionPause, "user seek paused"},
                         kPaused,
-                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionMovedInItem}}),
+                        {kGuardStarted, kGuardHostEnded, kMusic + kGuardSessionMovedInItem}},
+                    // A session's name can neither end the guard's line nor
+                    // begin one of its own.
+                    Row{"ANameThatWouldForgeALineIsEscaped",
+                        {"pause", "ready"},
+                        During::Nothing,
+                        Ending::Killed,
+                        {kSessionPause, kSessionPlay},
+                        kPlaying,
+                        {kGuardStarted, kGuardHostEnded,
+                         kGuardSessionResumed + std::string("Music\\r\\n\\x00\\t") + kForged},
+                        "normal",
+                        "Music%0D%0A%00%09[1] call guard 1 for host 1: the host ended"}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -32,13 +32,6 @@ using vexlo::win::UniqueHandle;
 
 namespace {
 
-UniqueHandle inheritable(HANDLE handle) {
-    HANDLE copy = nullptr;
-    DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, TRUE,
-                    DUPLICATE_SAME_ACCESS);
-    return UniqueHandle(copy);
-}
-
 enum class End { Host, Unload };
 
 struct GuardCase {
@@ -76,13 +69,9 @@ protected:
     // Starts the guard with inheritable copies of the section, the host and
     // the unload event, closed here once it runs.
     void startGuard() {
-        const UniqueHandle section = inheritable(m_section.get());
-        UniqueHandle host;
-        HANDLE copy = nullptr;
-        DuplicateHandle(GetCurrentProcess(), m_host.get(), GetCurrentProcess(), &copy, SYNCHRONIZE,
-                        TRUE, 0);
-        host.reset(copy);
-        const UniqueHandle unloaded = inheritable(m_unloaded.get());
+        const UniqueHandle section = vexlo::win::duplicateWithSameAccess(m_section.get(), true);
+        const UniqueHandle host = vexlo::win::duplicateHandle(m_host.get(), SYNCHRONIZE, true);
+        const UniqueHandle unloaded = vexlo::win::duplicateWithSameAccess(m_unloaded.get(), true);
         const auto value = [](const UniqueHandle& h) {
             return std::to_wstring(reinterpret_cast<ULONG_PTR>(h.get()));
         };

@@ -4,8 +4,9 @@
 # same commit in a folder of its own: the two archives are the same, byte
 # for byte. Checks its checksum, unpacks it and
 # checks the tree (what it holds, its binaries stripped, bin/ within the size
-# README states, the stand-ins outside bin/, the version README and the
-# changelog state, its own README made of the repository's marked sections).
+# the host's guide states, the stand-ins outside bin/, the version README and
+# the changelog state, its own README made of the host's guide's marked
+# sections).
 # Then follows the archive's own README literally, from the unpacked archive
 # alone: its host.cpp, built with CMake against the
 # toolchain file and package and with the plain g++ line, each tried with the
@@ -21,6 +22,8 @@
 # finishes when it does.
 set -euo pipefail
 source_dir=$1 build_dir=$2 work=$3
+# The host's guide, the source of the archive's README.
+guide=$source_dir/docs/HOST-GUIDE.md
 rm -rf "$work"
 mkdir -p "$work"
 failures=0
@@ -81,16 +84,16 @@ while IFS= read -r -d '' binary; do
   symbols=$("${NM:-i686-w64-mingw32-nm}" "$binary" 2>&1 | grep -c -v 'no symbols$' || true)
   [ "$symbols" -eq 0 ] || fail "${binary#"$sdk/"} keeps $symbols symbols"
 done < <(find "$sdk/bin" "$sdk/standins" -type f -print0)
-# The size README states for bin/, in MB.
-stated=$(sed -n 's/.*<!-- bin-size -->\([0-9.]*\) MB<!-- \/bin-size -->.*/\1/p' "$source_dir/README.md")
+# The size the host's guide states for bin/, in MB.
+stated=$(sed -n 's/.*<!-- bin-size -->\([0-9.]*\) MB<!-- \/bin-size -->.*/\1/p' "$guide")
 bin_bytes=$(du -sb "$sdk/bin" | cut -f1)
-[ -n "$stated" ] || fail "README states no size for bin/"
+[ -n "$stated" ] || fail "the host's guide states no size for bin/"
 [ -z "$stated" ] || awk -v bytes="$bin_bytes" -v mb="$stated" 'BEGIN {exit !(bytes <= mb * 1000000)}' ||
-  fail "bin/ is $bin_bytes bytes, over the $stated MB README states"
-# The archive's README: the repository's title and marked sections, which
+  fail "bin/ is $bin_bytes bytes, over the $stated MB the host's guide states"
+# The archive's README: the host's guide's title and marked sections, which
 # hold what a host developer needs alone.
 readme=$sdk/README.md
-[ "$(head -1 "$readme")" = "$(head -1 "$source_dir/README.md")" ] || fail "the SDK's README has another title"
+[ "$(head -1 "$readme")" = "$(head -1 "$guide")" ] || fail "the SDK's README has another title"
 for text in "## Quick start" "bash tools/" "sdk-readme -->"; do
   ! grep -qF -- "$text" "$readme" || fail "the SDK's README holds the repository's '$text'"
 done
@@ -99,7 +102,7 @@ for text in "### A host" "### Trying the host under Wine" "-static-libgcc" "exit
   grep -qF -- "$text" "$readme" || fail "the SDK's README lacks '$text'"
 done
 while IFS= read -r line; do
-  grep -qxF -- "$line" "$source_dir/README.md" || fail "the SDK's README line '$line' is not README.md's"
+  grep -qxF -- "$line" "$guide" || fail "the SDK's README line '$line' is not the host's guide's"
 done <"$readme"
 [ "$failures" -eq 0 ] || exit 1
 

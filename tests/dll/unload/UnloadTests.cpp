@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "CMediaPlayerManager.h"
-#include "harness/ExportedManager.h"
+#include "standins/common/ExportedManager.h"
 #include "harness/ProcessCounters.h"
 #include "win/UniqueHandle.h"
 #include "harness/LogTexts.h"
@@ -30,7 +30,7 @@ void useAndUnload(CLogManager& log, const std::shared_ptr<CLogManager>& handle,
     ASSERT_TRUE(module);
     const long held = handle.use_count();
     {
-        const vexlo::harness::ExportedManager library(module.get());
+        const vexlo::standins::ExportedManager library(module.get());
         ASSERT_TRUE(library.complete()) << "an operation is not exported";
         std::shared_ptr<CMediaPlayerManager> manager = library.getInstance(handle);
         EXPECT_THAT(messagesOf(log),

@@ -1,7 +1,8 @@
 #pragma once
 
 // The manager's exported operations in a library a host loaded itself with
-// LoadLibrary, found by their names. Each is null when not exported.
+// LoadLibrary, found by their names. Each is null when not exported. The
+// stand-in host and the tests that load the library themselves share it.
 
 #include <windows.h>
 
@@ -9,7 +10,7 @@
 
 #include "CMediaPlayerManager.h"
 
-namespace vexlo::harness {
+namespace vexlo::standins {
 
 struct ExportedManager {
     using Manager = VexloMediaPlayerManager::CMediaPlayerManager;
@@ -41,4 +42,4 @@ struct ExportedManager {
     End endConnection;
 };
 
-} // namespace vexlo::harness
+} // namespace vexlo::standins
