@@ -8,7 +8,8 @@
 function(vexlo_guard_folder target folder)
   cmake_parse_arguments(F "GUARD" "" "" ${ARGN})
   vexlo_place_mingw_runtime(${folder})
-  set(sources VexloLogManager VexloMediaPlayerManager CommonUtilities standin_host standin_player)
+  set(sources VexloLogManager VexloMediaPlayerManager VexloMediaPolicy CommonUtilities standin_host
+              standin_player)
   set(copies)
   foreach(file ${sources})
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${file}>

@@ -2,7 +2,8 @@
 #   bin/       our DLLs, the MinGW runtime they need, the call guard beside
 #              them, and the remoting program in "Media Interface" and
 #              "External": lay it beside the host
-#   include/   the manager, the log manager and the SDK's shared declarations
+#   include/   the manager, the media policy, the log manager and the SDK's
+#              shared declarations
 #   lib/       import libraries and the CMake package VexloMediaPlayerManager
 #   toolchain/ the cross toolchain file hosts build with
 #   standins/  the stand-in media player, Windows Media Player control and
@@ -21,7 +22,8 @@
 include(CMakePackageConfigHelpers)
 
 set_target_properties(sdk_interfaces PROPERTIES EXPORT_NAME SdkInterfaces)
-install(TARGETS VexloMediaPlayerManager VexloLogManager CommonUtilities sdk_interfaces
+install(TARGETS VexloMediaPlayerManager VexloMediaPolicy VexloLogManager CommonUtilities
+                sdk_interfaces
         EXPORT VexloMediaPlayerManagerTargets
         RUNTIME DESTINATION bin
         ARCHIVE DESTINATION lib)
@@ -46,7 +48,7 @@ vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/docs/HOST-GUIDE.md ${CMAKE_BINARY_DIR}/sd
 install(FILES CHANGELOG.md LICENSE ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
 install(DIRECTORY ${VEXLO_NOTICES_DIR}/ DESTINATION notices)
 
-set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll
+set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloMediaPolicy.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll bin/VexloCallGuard.exe "bin/Media Interface/ZovozazeRozoZUR.exe"
     bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe
     standins/VexloStandinControl.dll standins/VexloStandinSessions.dll)
@@ -62,6 +64,7 @@ endforeach()
 
 # Exactly the headers a host includes; the rest of each folder stays private.
 install(FILES src/manager/include/CMediaPlayerManager.h
+              src/policy/include/CMediaPolicy.h
               src/sdk/logmanager/include/CLogManager.h
               src/interfaces/include/CommonUtilities.h
               src/interfaces/include/IHSInterface.h

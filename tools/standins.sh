@@ -13,15 +13,18 @@
 #                                              the exit status is COMMAND's
 #   standins.sh register-sessions | unregister-sessions | run-sessions ...
 #                                              the same for the sessions provider
+#   standins.sh register-endpoints | unregister-endpoints | run-endpoints ...
+#                                              the same for the audio endpoints
 set -euo pipefail
-usage() { echo "usage:"; sed -n '8,15p' "${BASH_SOURCE[0]}" | sed 's|^#   standins|  bash tools/standins|; s|^#||'; }
+usage() { echo "usage:"; sed -n '8,17p' "${BASH_SOURCE[0]}" | sed 's|^#   standins|  bash tools/standins|; s|^#||'; }
 refuse() { { echo "standins.sh: $*"; usage; } >&2; exit 2; }
 case ${1:-} in
 --help) usage; exit 0 ;;
-register | unregister | run | register-sessions | unregister-sessions | run-sessions) ;;
+register | unregister | run | register-sessions | unregister-sessions | run-sessions | \
+  register-endpoints | unregister-endpoints | run-endpoints) ;;
 "") refuse "no action given" ;;
 -*) refuse "unknown option $1" ;;
-*) refuse "unknown action '$1' (register, unregister or run, each also with -sessions)" ;;
+*) refuse "unknown action '$1' (register, unregister or run, each also with -sessions or -endpoints)" ;;
 esac
 case ${2:-} in
 "") refuse "PREFIX missing" ;;
@@ -36,14 +39,13 @@ register) vexlo_register_control "${3:-}" ;;
 unregister) vexlo_unregister_control ;;
 register-sessions) vexlo_register_sessions "${3:-}" ;;
 unregister-sessions) vexlo_unregister_sessions ;;
-run | run-sessions)
-  if [ "$action" = run ]; then
-    vexlo_register_control "${3:-}"
-    trap vexlo_unregister_control EXIT
-  else
-    vexlo_register_sessions "${3:-}"
-    trap vexlo_unregister_sessions EXIT
-  fi
+register-endpoints) vexlo_register_endpoints "${3:-}" ;;
+unregister-endpoints) vexlo_unregister_endpoints ;;
+run | run-sessions | run-endpoints)
+  kind=${action#run}
+  kind=${kind#-}
+  vexlo_register_${kind:-control} "${3:-}"
+  trap "vexlo_unregister_${kind:-control}" EXIT
   shift 3
   trap 'exit 130' INT
   trap 'exit 143' TERM

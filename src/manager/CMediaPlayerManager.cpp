@@ -7,6 +7,7 @@
 
 #include "interfaces/IMediaPlayerFunctions.h"
 #include "manager/registerMediaPlayers.h"
+#include "policy/CallPolicy.h"
 
 namespace VexloMediaPlayerManager {
 
@@ -46,6 +47,8 @@ void CMediaPlayerManager::pauseMedia(int isExternal) {
     std::lock_guard<std::mutex> hold(s_requestLock);
     logMessage(VexloLogManager::Info, "VexloMediaPlayerManager::CMediaPlayerManager::pauseMedia",
                __LINE__, "Pause media - start");
+    // The call follows the policy the host has set now, whatever it sets later.
+    vexlo::policy::beginCall(vexlo::policy::CallPolicy::readFromHost());
     for (MediaPlayerInterface::IMediaPlayerFunctions* player : *m_mediaPlayers) {
         if (player->isMediaPlayerOpen())
             player->pauseMedia(isExternal);

@@ -1,9 +1,11 @@
 #include "manager/registerMediaPlayers.h"
 
+#include "adapters/coreaudio/CoreAudioImpl.h"
 #include "adapters/sessions/SessionsImpl.h"
 #include "adapters/wmp/WMPImpl.h"
 #include "callguard/library/GuardedWmpPlayer.h"
 #include "callguard/library/GuardedSessionsPlayer.h"
+#include "policy/AppName.h"
 
 namespace VexloMediaPlayerManager {
 
@@ -11,8 +13,16 @@ void registerMediaPlayers(std::list<MediaPlayerInterface::IMediaPlayerFunctions*
                           const std::shared_ptr<VexloLogManager::CLogManager>& logManager) {
     players.push_back(new vexlo::callguard::library::GuardedWmpPlayer(
         MediaPlayerAdapter::WMPImpl::getInstance(logManager)));
-    players.push_back(new vexlo::callguard::library::GuardedSessionsPlayer(
-        new MediaPlayerAdapter::SessionsImpl(logManager)));
+    auto* sessions = new MediaPlayerAdapter::SessionsImpl(logManager);
+    players.push_back(new vexlo::callguard::library::GuardedSessionsPlayer(sessions));
+    // Core Audio last: it leaves alone the apps whose media session the call
+    // paused. The players go together, so `sessions` outlives every request.
+    players.push_back(new MediaPlayerAdapter::CoreAudioImpl(logManager, [sessions] {
+        std::vector<std::wstring> apps;
+        for (const vexlo::sessions::PausedSession& paused : sessions->pausedSessions())
+            apps.push_back(vexlo::policy::appNameOf(paused.id));
+        return apps;
+    }));
 }
 
 } // namespace VexloMediaPlayerManager

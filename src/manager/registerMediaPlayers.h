@@ -2,8 +2,8 @@
 
 // Where the manager gets its media players. The library registers the Windows
 // Media Player adapter, then the system media sessions adapter, each with
-// the call guard's record kept beside it; a test build links its own players
-// in their place.
+// the call guard's record kept beside it, then the Core Audio adapter; a test build links its own
+// players in their place.
 
 #include <list>
 #include <memory>

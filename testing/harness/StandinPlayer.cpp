@@ -39,7 +39,13 @@ StandinPlayer::StandinPlayer(const std::string& state, const std::string& sessio
                      vexlo::win::widen(sessionMode) + L" " + vexlo::win::widen(options));
 }
 
-void StandinPlayer::start(const std::string& state, const std::wstring& options) {
+StandinPlayer::StandinPlayer(const std::wstring& program, const std::string& state,
+                             const std::wstring& options, const wchar_t* windowClass) {
+    start(state, L" " + options, program, windowClass);
+}
+
+void StandinPlayer::start(const std::string& state, const std::wstring& options,
+                          const std::wstring& programName, const wchar_t* windowClass) {
     if (state != "playing" && state != "paused" && state != "stopped")
         throw std::invalid_argument("a stand-in player is playing, paused or stopped, not " +
                                     state);
@@ -49,7 +55,7 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
         throw std::runtime_error("cannot make the player's ready event (error " +
                                  std::to_string(GetLastError()) + ")");
 
-    const std::wstring program = besideThisProgram(L"standin_player.exe");
+    const std::wstring program = besideThisProgram(programName);
     std::wstring commandLine =
         L"\"" + program + L"\" --record \"" + m_record.path() + L"\" --ready-event " + eventName;
     if (state != "playing")
@@ -60,15 +66,16 @@ void StandinPlayer::start(const std::string& state, const std::wstring& options)
     vexlo::win::ProcessInformation started;
     if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, DETACHED_PROCESS,
                         nullptr, nullptr, &startup, started.receive()))
-        throw std::runtime_error("cannot start standin_player.exe (error " +
+        throw std::runtime_error("cannot start " + vexlo::win::narrow(programName) + " (error " +
                                  std::to_string(GetLastError()) + ")");
     m_process = ChildProcess(started.takeProcess());
     const HANDLE either[] = {ready.get(), m_process.get()};
     if (WaitForMultipleObjects(2, either, FALSE, kOpenTimeoutMs) != WAIT_OBJECT_0)
         throw std::runtime_error("the stand-in player did not open its window");
-    m_window = vexlo::win::windowOfProcess(GetProcessId(m_process.get()),
-                                           options.empty() ? kPlayerClass
-                                                           : vexlo::standins::kSessionWindowClass);
+    m_window = vexlo::win::windowOfProcess(
+        GetProcessId(m_process.get()), windowClass       ? windowClass
+                                       : options.empty() ? kPlayerClass
+                                                         : vexlo::standins::kSessionWindowClass);
 }
 
 StandinPlayer::~StandinPlayer() {

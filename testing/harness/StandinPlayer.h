@@ -40,6 +40,11 @@ public:
     // "--no-album", "--fail-with 0x80070005"). Several may share a name.
     StandinPlayer(const std::string& state, const std::string& session,
                   const std::string& sessionMode = "normal", const std::string& options = "");
+    // Starts `program` (a copy of the stand-in player under another name,
+    // beside this program) in `state` with its `options` ("--silent-app
+    // --audio 0"), whose window is of class `windowClass`.
+    StandinPlayer(const std::wstring& program, const std::string& state,
+                  const std::wstring& options, const wchar_t* windowClass);
     // Closes the player and waits for it to exit.
     ~StandinPlayer();
 
@@ -56,11 +61,15 @@ public:
     LRESULT published(const wchar_t* name) const {
         return vexlo::standins::publishedBy(m_window, name);
     }
+    // The player's process id.
+    DWORD processId() const { return GetProcessId(m_process.get()); }
     // Acts as the player's user; returns once the action is done.
     void act(UserAction action);
 
 private:
-    void start(const std::string& state, const std::wstring& options);
+    void start(const std::string& state, const std::wstring& options,
+               const std::wstring& program = L"standin_player.exe",
+               const wchar_t* windowClass = nullptr);
 
     TemporaryFile m_record{L"ply"};
     size_t m_read = 0;

@@ -11,6 +11,8 @@
 #include "sessions/ResumeLines.h"
 #include "sessions/SessionResume.h"
 #include "sessions/WinRtApartment.h"
+#include "policy/AppName.h"
+#include "policy/CallPolicy.h"
 #include "win/LogText.h"
 #include "win/TextConversion.h"
 
@@ -106,6 +108,16 @@ void SessionsImpl::pauseMedia(int) {
     for (const ListedSession& session : listed) {
         if (isHostsOwn(session.id) || remembered(session.id, session.position) != m_paused.end())
             continue;
+        if (session.status != kPlaying && session.status != kChanging)
+            continue;
+        const vexlo::policy::Decision decision =
+            vexlo::policy::currentCall().decisionFor(vexlo::policy::appNameOf(session.id));
+        if (decision.action != vexlo::policy::Action::Pause) {
+            logMessage("MediaPlayerAdapter::SessionsImpl::pauseMedia", __LINE__,
+                       "Media session " + logged(session.id) +
+                           " not paused: " + vexlo::policy::notPausedBecause(decision));
+            continue;
+        }
         if (session.status == kPlaying)
             playing.push_back(&session);
         else if (session.status == kChanging)

@@ -3,7 +3,9 @@
 // The system media sessions adapter: the players of today (streaming apps,
 // browsers, the newer Media Player) publish sessions that the system's media
 // flyout controls, Windows 10 1809 and later. It pauses every session that is
-// playing, except the host's own, and resumes only the sessions it paused,
+// playing, except the host's own and those whose app (its id as an
+// executable's name) the call's policy does not pause, one line each, and
+// resumes only the sessions it paused,
 // and only while each is where it was left: on the same item, at the same
 // position (resume/Whereabouts.h). A user who played and paused again,
 // sought or moved on during the call keeps the session as they left it.

@@ -5,6 +5,7 @@
 
 #include "protocol/RemotingProtocol.h"
 #include "adapters/wmp/SystemCalls.h"
+#include "policy/CallPolicy.h"
 #include "win/LogText.h"
 
 namespace MediaPlayerAdapter {
@@ -45,6 +46,13 @@ bool WMPImpl::isMediaPlayerOpen() {
 void WMPImpl::pauseMedia(int isExternal) {
     if (!isMediaPlayerOpen())
         return;
+    if (!pausesThisCall()) {
+        logMessage(VexloLogManager::Info, "MediaPlayerAdapter::WMPImpl::pauseMedia", __LINE__,
+                   "Windows Media Player not paused: " +
+                       vexlo::policy::notPausedBecause(vexlo::policy::currentCall().decisionFor(
+                           vexlo::policy::kClassicPlayerName)));
+        return;
+    }
     if (!connectToWMPRemotingProcess(isExternal))
         return;
     if (s_mediaPausedByUs)
@@ -87,6 +95,11 @@ void WMPImpl::logMessage(VexloLogManager::LogTypes type, std::string functionNam
     // Outside text (the executable's folder) cannot end or forge a line; the
     // lines of fixed text are written as they are.
     m_logManager->writeLog(type, functionName, line, vexlo::win::escapedForLog(message));
+}
+
+bool WMPImpl::pausesThisCall() {
+    return vexlo::policy::currentCall().decisionFor(vexlo::policy::kClassicPlayerName).action ==
+           vexlo::policy::Action::Pause;
 }
 
 } // namespace MediaPlayerAdapter

@@ -42,6 +42,9 @@ public:
     // exists.
     bool isMediaPlayerOpen() override;
 
+    // True when the call under way pauses the classic player ("wmplayer.exe"
+    // in the host's policy); otherwise pauseMedia leaves it as it is.
+    static bool pausesThisCall();
     // Told on the request's thread around the adapter's posts: just before a
     // pause message is posted, and after each post, delivered or not, with
     // the paused-by-us record it left. It writes nothing to the log.

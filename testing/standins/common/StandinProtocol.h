@@ -16,6 +16,9 @@ const wchar_t kPlayerMessage[] = L"VexloStandinPlayer";
 // A stand-in started with --session NAME shows a media session instead of
 // Windows Media Player's window: a window of this class titled NAME.
 const wchar_t kSessionWindowClass[] = L"VexloStandinSession";
+// The window of a player that is neither the classic player nor a media
+// session: an app heard only through its audio sessions.
+const wchar_t kSilentAppWindowClass[] = L"VexloStandinSilentApp";
 
 enum Operation : WPARAM {
     kReadState = 0,

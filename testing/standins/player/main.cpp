@@ -40,19 +40,27 @@
 //                 later: played, played-and-paused, sought or next-item
 // --ready-event   set the named event once the window is open and "ready"
 //                 is recorded, for a program that waits for the player
+// --audio ENDPOINTS  have an audio session on each endpoint listed
+//                 ("0", "0,1") of the stand-in endpoints' world, active
+//                 while it plays, removed when it exits
+// --silent-app    be neither Windows Media Player nor a media session: an
+//                 app heard only through its audio sessions
 // --help          what it is and its options (kHelp), and nothing else
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "standins/common/MessageWindow.h"
 #include "standins/player/Playback.h"
 #include "protocol/RemotingProtocol.h"
 #include "standins/common/StandinProtocol.h"
+#include "standins/endpoints/World.h"
 #include "win/TextConversion.h"
 #include "win/UniqueHandle.h"
 
@@ -71,6 +79,69 @@ HWND s_window = nullptr;
 std::wstring s_userInCall;
 bool s_userActed = false;
 const UINT kUserDelayMs = 300; // after the pause, as a person would
+
+// The player's audio sessions in the stand-in endpoints' world.
+class AudioSessions {
+public:
+    // Adds a session on each endpoint of `list` ("0,1"); false for a bad list.
+    bool open(const std::wstring& list) {
+        for (const wchar_t unit : list) {
+            if (unit >= L'0' && unit < L'0' + int(vexlo::standins::endpoints::kEndpointRoom))
+                m_endpoints.push_back(std::uint32_t(unit - L'0'));
+            else if (unit != L',')
+                return false;
+        }
+        m_world = std::make_unique<vexlo::standins::endpoints::SharedWorld>();
+        if (!m_world->valid() || m_endpoints.empty())
+            return false;
+        return m_world->with([&](vexlo::standins::endpoints::World& world) {
+            for (const std::uint32_t endpoint : m_endpoints) {
+                vexlo::standins::endpoints::AudioSession* free = nullptr;
+                for (auto& session : world.sessions) {
+                    if (!session.used) {
+                        free = &session;
+                        break;
+                    }
+                }
+                if (!free)
+                    return false;
+                *free = {1, endpoint, GetCurrentProcessId(), 0, 0, 1.0f, 0};
+            }
+            return true;
+        });
+    }
+    // Active while playing, inactive otherwise.
+    void playing(bool playing) {
+        if (!m_world)
+            return;
+        m_world->with([&](vexlo::standins::endpoints::World& world) {
+            for (const std::uint32_t endpoint : m_endpoints) {
+                const int slot =
+                    vexlo::standins::endpoints::sessionOf(world, endpoint, GetCurrentProcessId());
+                if (slot >= 0)
+                    world.sessions[slot].state = playing ? 1 : 0; // AudioSessionStateActive
+            }
+            return 0;
+        });
+    }
+    ~AudioSessions() {
+        if (!m_world)
+            return;
+        m_world->with([&](vexlo::standins::endpoints::World& world) {
+            for (auto& session : world.sessions) {
+                if (session.used && session.processId == GetCurrentProcessId())
+                    session.used = 0;
+            }
+            return 0;
+        });
+    }
+
+private:
+    std::unique_ptr<vexlo::standins::endpoints::SharedWorld> m_world;
+    std::vector<std::uint32_t> m_endpoints;
+};
+
+AudioSessions s_audio;
 
 const wchar_t* commandName(int command) {
     switch (command) {
@@ -115,6 +186,7 @@ void CALLBACK publishLate(HWND, UINT, UINT_PTR timer, DWORD) {
 
 void report(const std::wstring& cause) {
     publishProperties();
+    s_audio.playing(s_playback->state() == vexlo::standins::kPlaying);
     const std::wstring line =
         cause + L" " + vexlo::win::widen(vexlo::standins::standinStateName(s_playback->state()));
     std::wprintf(L"standin player: %ls\n", line.c_str());
@@ -324,7 +396,8 @@ const wchar_t kUsage[] =
     L"usage: standin_player.exe [--paused | --stopped] [--session NAME] [--record FILE]\n"
     L"                          [--user-in-call ACTION] [--ready-event NAME]\n"
     L"  for the project's tests: [--changing-for MS|never] [--session-mode MODE]\n"
-    L"                           [--fail-with HRESULT] [--timeline KIND] [--no-album]\n";
+    L"                           [--fail-with HRESULT] [--timeline KIND] [--no-album]\n"
+    L"                           [--audio ENDPOINTS] [--silent-app]\n";
 
 const wchar_t kHelp[] =
     L"standin_player.exe: a stand-in for Windows Media Player or a music app, for trying a\n"
@@ -343,16 +416,21 @@ const wchar_t kHelp[] =
     L"for the project's tests:\n"
     L"  --changing-for MS|never  start moving to an item, playing it MS ms later\n"
     L"  --session-mode MODE    how a session answers: normal, slow, fail, false, never,\n"
-    L"                         fail-play or asker-dies\n"
+    L"                         fail-play, asker-dies, late or hung\n"
     L"  --fail-with HRESULT    what its failing operations end with (default 80004005)\n"
     L"  --timeline KIND        what a session publishes of its position: live, undated,\n"
     L"                         late or none\n"
-    L"  --no-album             publish no album title\n";
+    L"  --no-album             publish no album title\n"
+    L"  --audio ENDPOINTS      have an audio session on each endpoint listed (\"0\", \"0,1\")\n"
+    L"                         of the stand-in endpoints, active while it plays\n"
+    L"  --silent-app           be neither Windows Media Player nor a media session: an app\n"
+    L"                         heard only through its audio sessions\n";
 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    std::wstring readyEvent, session;
+    std::wstring readyEvent, session, audio;
+    bool silentApp = false;
     Playback::State state = vexlo::standins::kPlaying;
     Timeline timeline = Timeline::Live;
     long changingMs = -1; // -1: never ends
@@ -386,6 +464,10 @@ int wmain(int argc, wchar_t** argv) {
             s_userInCall = argv[++i];
             valid = s_userInCall == L"played" || s_userInCall == L"played-and-paused" ||
                     s_userInCall == L"sought" || s_userInCall == L"next-item";
+        } else if (option == L"--audio" && hasValue) {
+            audio = argv[++i];
+        } else if (option == L"--silent-app") {
+            silentApp = true;
         } else if (option == L"--help" && argc == 2) {
             std::fputws(kHelp, stdout);
             return 0;
@@ -398,11 +480,18 @@ int wmain(int argc, wchar_t** argv) {
         std::fwprintf(stderr, L"(--help says what each option does)\n");
         return 2;
     }
+    if (!audio.empty() && !s_audio.open(audio)) {
+        std::fwprintf(stderr, L"standin player: cannot open audio sessions on %ls\n",
+                      audio.c_str());
+        return 2;
+    }
     s_playback = std::make_unique<Playback>(state, timeline);
     s_window = vexlo::standins::createMessageWindow(
-        session.empty() ? vexlo::protocol::kPlayerWindowClass
-                        : vexlo::standins::kSessionWindowClass,
-        session.empty() ? vexlo::protocol::kPlayerWindowTitle : session.c_str(), handle);
+        silentApp         ? vexlo::standins::kSilentAppWindowClass
+        : session.empty() ? vexlo::protocol::kPlayerWindowClass
+                          : vexlo::standins::kSessionWindowClass,
+        silentApp || !session.empty() ? session.c_str() : vexlo::protocol::kPlayerWindowTitle,
+        handle);
     if (!s_window) {
         std::fwprintf(stderr, L"standin player: cannot open its window (error %lu)\n",
                       GetLastError());

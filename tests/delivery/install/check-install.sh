@@ -66,13 +66,16 @@ grep -qxF "$entry" "$sdk/CHANGELOG.md" || fail "the archive's CHANGELOG.md lacks
 grep -q "^#define VEXLO_MEDIAPLAYERMANAGER_VERSION \"$version\"$" "$sdk/include/CMediaPlayerManager.h" ||
   fail "the installed CMediaPlayerManager.h does not state version $version"
 
-for file in bin/VexloMediaPlayerManager.dll bin/VexloLogManager.dll bin/CommonUtilities.dll \
+for file in bin/VexloMediaPlayerManager.dll bin/VexloMediaPolicy.dll bin/VexloLogManager.dll \
+            bin/CommonUtilities.dll \
             bin/VexloCallGuard.exe \
             bin/libgcc_s_dw2-1.dll bin/libstdc++-6.dll bin/libwinpthread-1.dll \
             "bin/Media Interface/ZovozazeRozoZUR.exe" bin/External/ZovozazeRozoZUR.exe \
-            include/CMediaPlayerManager.h include/CLogManager.h include/SdkConstants.h \
+            include/CMediaPlayerManager.h include/CMediaPolicy.h include/CLogManager.h \
+            include/SdkConstants.h \
             include/IHSInterface.h include/CommonUtilities.h \
-            lib/libVexloMediaPlayerManager.dll.a lib/libVexloLogManager.dll.a \
+            lib/libVexloMediaPlayerManager.dll.a lib/libVexloMediaPolicy.dll.a \
+            lib/libVexloLogManager.dll.a \
             lib/libCommonUtilities.dll.a \
             lib/cmake/VexloMediaPlayerManager/VexloMediaPlayerManagerConfig.cmake \
             toolchain/i686-w64-mingw32.cmake tools/try-host tools/wine-prefix.sh \

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# check-binary-contract.sh DLL EXPECTED_EXPORTS ALLOWED_IMPORTS
+# check-binary-contract.sh DLL EXPECTED_EXPORTS ALLOWED_IMPORTS EXPECTED_IMPORTS
 # Reads the DLL's export and import tables, its list of static constructors
 # and the exported interface table, and compares them with what the SDK
 # promises. OBJDUMP, NM and CXXFILT name the toolchain's binutils.
 set -uo pipefail
-dll=$1 expected=$2 allowed=$3
+dll=$1 expected=$2 allowed=$3 expected_imports=$4
 objdump=${OBJDUMP:?} nm=${NM:?} cxxfilt=${CXXFILT:?}
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
@@ -32,6 +32,14 @@ done
 for module in VexloLogManager.dll CommonUtilities.dll; do
   printf '%s\n' "$actual_imports" | grep -qixF "$module" || fail "does not import from $module"
 done
+
+# Imports, function by function: exactly the table the SDK has always had.
+actual_functions=$(printf '%s\n' "$headers" |
+  awk '/^\tDLL Name: /{mod=$3} /^\t[0-9a-f]+\t +[0-9]+ +[^ ]+$/{print tolower(mod) " " $3}' | sort)
+if ! diff_out=$(diff <(listed "$expected_imports" | sort) <(printf '%s\n' "$actual_functions")); then
+  fail "imported functions differ from $expected_imports (< expected, > built):"
+  printf '%s\n' "$diff_out"
+fi
 
 # Static construction: the adapter's source file's constants are constructed
 # before the manager's, whose last step registers the release of the manager's

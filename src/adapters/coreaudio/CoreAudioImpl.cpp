@@ -1,0 +1,228 @@
+#include "adapters/coreaudio/CoreAudioImpl.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "adapters/coreaudio/AppNames.h"
+#include "adapters/coreaudio/Ole32.h"
+#include "policy/AppName.h"
+#include "policy/CallPolicy.h"
+#include "win/LogText.h"
+#include "win/TextConversion.h"
+
+namespace MediaPlayerAdapter {
+
+namespace {
+
+using vexlo::coreaudio::Level;
+using vexlo::coreaudio::ListedAudioSession;
+// App names go to the log escaped, as every text from outside.
+std::string narrow(const std::wstring& app) {
+    return vexlo::win::narrow(vexlo::win::escapedForLog(app));
+}
+
+const char kPause[] = "MediaPlayerAdapter::CoreAudioImpl::pauseMedia";
+const char kPlay[] = "MediaPlayerAdapter::CoreAudioImpl::playMedia";
+
+// Levels read back as they were written, within the system's rounding.
+bool same(const Level& a, const Level& b) {
+    return a.muted == b.muted && std::fabs(a.volume - b.volume) < 0.0005f;
+}
+
+std::string hex(HRESULT hr) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(hr));
+    return text;
+}
+
+std::string percent(float volume) {
+    return std::to_string(int(std::lround(volume * 100.0f))) + "%";
+}
+
+} // namespace
+
+CoreAudioImpl::CoreAudioImpl(std::weak_ptr<VexloLogManager::CLogManager> logManager,
+                             PausedApps pausedApps)
+    : m_logManager(std::move(logManager)), m_pausedApps(std::move(pausedApps)) {}
+
+CoreAudioImpl::~CoreAudioImpl() = default;
+
+bool CoreAudioImpl::isMediaPlayerOpen() {
+    return m_keptToRestore || !m_changed.empty() || vexlo::policy::currentCall().lowersOrMutes();
+}
+
+void CoreAudioImpl::keep() {
+    std::vector<vexlo::coreaudio::KeptChange> kept;
+    for (const Changed& changed : m_changed)
+        kept.push_back({changed.app, changed.endpoint, changed.before, changed.set});
+    m_kept.write(kept);
+}
+
+void CoreAudioImpl::restoreKept(const char* functionName) {
+    if (!m_keptToRestore)
+        return;
+    m_keptToRestore = false;
+    const std::vector<vexlo::coreaudio::KeptChange> kept = m_kept.read();
+    const vexlo::coreaudio::Ole32* runtime = ole32(functionName);
+    if (!runtime)
+        return;
+    const vexlo::coreaudio::Ole32::Apartment apartment(*runtime);
+    HRESULT failure = S_OK;
+    UINT endpoints = 0;
+    const std::vector<ListedAudioSession> listed =
+        vexlo::coreaudio::listAudioSessions(*runtime, failure, endpoints);
+    // Sessions that could not be listed may still be as set: the file stays
+    // for a later instance.
+    if (FAILED(failure))
+        return;
+    const vexlo::coreaudio::AppNames names;
+    for (const vexlo::coreaudio::KeptChange& change : kept) {
+        for (const ListedAudioSession& session : listed) {
+            if (session.endpoint != change.endpoint ||
+                !vexlo::policy::sameAppName(names.appOf(session.processId), change.app))
+                continue;
+            if (!same(session.level, change.set)) {
+                logMessage(functionName, __LINE__,
+                           "Audio session of " + narrow(change.app) +
+                               " left changed by an earlier call was changed since: left as it is");
+                continue;
+            }
+            const HRESULT hr = change.before.muted != change.set.muted
+                                   ? session.volume->SetMute(change.before.muted, nullptr)
+                                   : session.volume->SetMasterVolume(change.before.volume, nullptr);
+            if (SUCCEEDED(hr))
+                logMessage(functionName, __LINE__,
+                           "Restored the audio session of " + narrow(change.app) +
+                               " left changed by an earlier call");
+        }
+    }
+    m_kept.write({});
+}
+
+const vexlo::coreaudio::Ole32* CoreAudioImpl::ole32(const char* functionName) {
+    if (!m_ole32)
+        m_ole32 = std::make_unique<vexlo::coreaudio::Ole32>();
+    if (m_ole32->available())
+        return m_ole32.get();
+    logMessage(functionName, __LINE__, "Core Audio is not available: no app lowered or muted");
+    return nullptr;
+}
+
+bool CoreAudioImpl::remembered(const ListedAudioSession& session) const {
+    for (const Changed& changed : m_changed) {
+        if (changed.processId == session.processId && changed.endpoint == session.endpoint)
+            return true;
+    }
+    return false;
+}
+
+void CoreAudioImpl::pauseMedia(int) {
+    restoreKept(kPause);
+    const vexlo::policy::CallPolicy& policy = vexlo::policy::currentCall();
+    if (!policy.lowersOrMutes())
+        return;
+    const vexlo::coreaudio::Ole32* runtime = ole32(kPause);
+    if (!runtime)
+        return;
+    const vexlo::coreaudio::Ole32::Apartment apartment(*runtime);
+    HRESULT failure = S_OK;
+    UINT endpoints = 0;
+    std::vector<ListedAudioSession> listed =
+        vexlo::coreaudio::listAudioSessions(*runtime, failure, endpoints);
+    if (SUCCEEDED(failure) && endpoints == 0)
+        logMessage(kPause, __LINE__,
+                   "Core Audio lists no active render endpoint: no app lowered or muted");
+    if (FAILED(failure))
+        logMessage(kPause, __LINE__,
+                   "Core Audio failed (" + hex(failure) +
+                       "): apps of endpoints it could not list are not lowered or muted");
+    const std::vector<std::wstring> paused =
+        m_pausedApps ? m_pausedApps() : std::vector<std::wstring>();
+    const vexlo::coreaudio::AppNames names;
+    for (ListedAudioSession& session : listed) {
+        if (!session.active || session.systemSounds || session.processId == 0 ||
+            session.processId == GetCurrentProcessId() || remembered(session))
+            continue;
+        const std::wstring app = names.appOf(session.processId);
+        const vexlo::policy::Decision decision = policy.decisionFor(app);
+        if (app.empty() || (decision.action != vexlo::policy::Action::Lower &&
+                            decision.action != vexlo::policy::Action::Mute))
+            continue;
+        bool pausedByUs = false;
+        for (const std::wstring& name : paused)
+            pausedByUs = pausedByUs || vexlo::policy::sameAppName(name, app);
+        if (pausedByUs)
+            continue;
+        Level set = session.level;
+        if (decision.action == vexlo::policy::Action::Mute)
+            set.muted = true;
+        else
+            set.volume = session.level.volume * float(decision.level) / 100.0f;
+        m_changed.push_back({app, session.endpoint, session.processId, session.level, set});
+        keep(); // before the change, should the host die in it
+        const HRESULT hr = decision.action == vexlo::policy::Action::Mute
+                               ? session.volume->SetMute(TRUE, nullptr)
+                               : session.volume->SetMasterVolume(set.volume, nullptr);
+        if (FAILED(hr)) {
+            m_changed.pop_back();
+            keep();
+            logMessage(kPause, __LINE__,
+                       "Audio session of " + narrow(app) + " was not changed: failed " + hex(hr));
+            continue;
+        }
+        logMessage(kPause, __LINE__,
+                   decision.action == vexlo::policy::Action::Mute
+                       ? "Muted the audio session of " + narrow(app)
+                       : "Lowered the audio session of " + narrow(app) + " from " +
+                             percent(session.level.volume) + " to " + percent(set.volume));
+    }
+}
+
+void CoreAudioImpl::playMedia(int) {
+    restoreKept(kPlay);
+    std::vector<Changed> changed;
+    changed.swap(m_changed); // forgotten whatever happens below
+    if (changed.empty())
+        return;
+    const vexlo::coreaudio::Ole32* runtime = ole32(kPlay);
+    if (!runtime)
+        return;
+    const vexlo::coreaudio::Ole32::Apartment apartment(*runtime);
+    HRESULT failure = S_OK;
+    UINT endpoints = 0;
+    const std::vector<ListedAudioSession> listed =
+        vexlo::coreaudio::listAudioSessions(*runtime, failure, endpoints);
+    for (const Changed& session : changed) {
+        const ListedAudioSession* now = nullptr;
+        for (const ListedAudioSession& candidate : listed) {
+            if (candidate.processId == session.processId && candidate.endpoint == session.endpoint)
+                now = &candidate;
+        }
+        if (!now) {
+            logMessage(kPlay, __LINE__,
+                       "Audio session of " + narrow(session.app) + " is gone: nothing to restore");
+            continue;
+        }
+        if (!same(now->level, session.set)) {
+            logMessage(kPlay, __LINE__,
+                       "Audio session of " + narrow(session.app) +
+                           " was changed during the call: left as it is");
+            continue;
+        }
+        const HRESULT hr = session.before.muted != session.set.muted
+                               ? now->volume->SetMute(session.before.muted, nullptr)
+                               : now->volume->SetMasterVolume(session.before.volume, nullptr);
+        logMessage(kPlay, __LINE__,
+                   SUCCEEDED(hr) ? "Restored the audio session of " + narrow(session.app)
+                                 : "Audio session of " + narrow(session.app) +
+                                       " was not restored: failed " + hex(hr));
+    }
+    m_kept.write({});
+}
+
+void CoreAudioImpl::logMessage(const char* functionName, int line, const std::string& message) {
+    if (const auto log = m_logManager.lock())
+        log->writeLog(VexloLogManager::Info, functionName, line, message);
+}
+
+} // namespace MediaPlayerAdapter
