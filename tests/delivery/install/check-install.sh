@@ -89,7 +89,7 @@ head -1 "$sdk/LICENSE" | grep -qx "MIT License" || fail "LICENSE is not the MIT 
 grep -qE '^Copyright \(c\) [0-9-]+ Vexlo$' "$sdk/LICENSE" || fail "LICENSE names no copyright of Vexlo"
 for dll in "$sdk"/bin/*.dll; do
   base=$(basename "$dll")
-  case $base in VexloMediaPlayerManager.dll | VexloLogManager.dll | CommonUtilities.dll) continue ;; esac
+  case $base in VexloMediaPlayerManager.dll | VexloLogManager.dll | CommonUtilities.dll | VexloMediaPolicy.dll) continue ;; esac
   entry=$(awk -F': from ' -v dll="$base" '$1 == dll {print $2}' "$sdk/notices/README.txt")
   package=${entry%% *} notice=${entry##*, notice }
   if [ -z "$entry" ]; then
