@@ -302,7 +302,7 @@ expect_line "$out" "play: player playing meanwhile, left alone..." "--user playe
 out=$(ran "$runs/ended" 0)
 expect_line "$out" "try-host: ending host.exe 2 s into its run, as the task manager does" "--end-host-after 2"
 expect_line "$out" "Windows Media Player: paused during the call, resumed by the call guard after the host ended (--end-host-after 2): classic player: play posted to the remoting program" "--end-host-after 2"
-expect_line "$out" "MusicApp1: paused during the call, resumed by the call guard after the host ended (--end-host-after 2): media session MusicApp1 resumed" "--end-host-after 2"
+expect_line "$out" "MusicApp1: paused during the call, resumed by the call guard after the host ended (--end-host-after 2): Resumed media session MusicApp1" "--end-host-after 2"
 grep -q "for host [0-9]*: the host ended$" <<<"$out" || fail "--end-host-after 2: the guard's lines are not shown: $out"
 ! grep -q "Play media - start" <<<"$out" || fail "--end-host-after 2: the host lived to its resume: $out"
 
@@ -329,7 +329,7 @@ status=0
 wait "$interrupted" || status=$?
 [ "$status" -eq 130 ] || fail "try-host after Ctrl-C exited $status, not 130: $(cat "$runs/ctrl-c.out")"
 out=$(cat "$runs/ctrl-c.out")
-expect_line "$out" "MusicApp1: paused during the call, resumed by the call guard after the host ended (Ctrl-C): media session MusicApp1 resumed" "Ctrl-C"
+expect_line "$out" "MusicApp1: paused during the call, resumed by the call guard after the host ended (Ctrl-C): Resumed media session MusicApp1" "Ctrl-C"
 expect_line "$out" "Windows Media Player: paused during the call, resumed by the call guard after the host ended (Ctrl-C): classic player: play posted to the remoting program" "Ctrl-C"
 
 # A host at each subfolder's limit that README's table gives, and one
