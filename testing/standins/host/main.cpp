@@ -39,8 +39,8 @@ bool setPolicy(const std::string& text) {
     const std::string::size_type equals = text.find('=');
     VexloMediaPolicy::MediaAction action;
     int level;
-    const std::string spec = equals == std::string::npos ? text : text.substr(equals + 1);
-    if (CMediaPolicy::parseAction(spec, action, level) != VexloMediaPolicy::PolicySet)
+    const std::string actionText = equals == std::string::npos ? text : text.substr(equals + 1);
+    if (CMediaPolicy::parseAction(actionText, action, level) != VexloMediaPolicy::PolicySet)
         return false;
     if (equals == std::string::npos)
         return CMediaPolicy::setDefaultAction(action, level) == VexloMediaPolicy::PolicySet;
