@@ -15,9 +15,7 @@ namespace {
 const DWORD kTurnMs = 2000; // another writer's turn is one append: this is never waited out
 const DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-std::string stamp() {
-    SYSTEMTIME now = {};
-    GetLocalTime(&now);
+std::string stamp(const SYSTEMTIME& now) {
     char text[48];
     std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u.%03u [%lu] ", now.wYear,
                   now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds,
@@ -57,15 +55,23 @@ DecisionLog::DecisionLog(const wchar_t* fileName) {
 }
 
 void DecisionLog::write(const std::string& line) {
+    Line now = {{}, line};
+    GetLocalTime(&now.at);
+    write({now}, kTurnMs);
+}
+
+void DecisionLog::write(const std::vector<Line>& lines, DWORD turnMs) {
     if (m_path.empty())
         return;
-    // Without the mutex, or with a writer that holds it too long, the line
+    // Without the mutex, or with a writer that holds it too long, each line
     // is still one append.
-    const DWORD turn = m_turns ? WaitForSingleObject(m_turns.get(), kTurnMs) : WAIT_FAILED;
+    const DWORD turn = m_turns ? WaitForSingleObject(m_turns.get(), turnMs) : WAIT_FAILED;
     const bool ours = turn == WAIT_OBJECT_0 || turn == WAIT_ABANDONED;
-    const std::string whole = stamp() + vexlo::win::escapedForLog(line) + "\r\n";
-    keepUnderBound(whole.size());
-    append(whole);
+    for (const Line& line : lines) {
+        const std::string whole = stamp(line.at) + vexlo::win::escapedForLog(line.text) + "\r\n";
+        keepUnderBound(whole.size());
+        append(whole);
+    }
     if (ours)
         ReleaseMutex(m_turns.get());
 }
@@ -89,7 +95,9 @@ void DecisionLog::keepUnderBound(size_t adding) {
     const DWORD copyError = copyToTheOneBefore(file.get());
     if (SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) != 0 || !SetEndOfFile(file.get()))
         return;
-    append(stamp() + "log: could not be renamed to .1 (error " + std::to_string(error) + "), " +
+    SYSTEMTIME now = {};
+    GetLocalTime(&now);
+    append(stamp(now) + "log: could not be renamed to .1 (error " + std::to_string(error) + "), " +
            (copyError == ERROR_SUCCESS ? std::string("copied to .1")
                                        : "could not be copied to .1 either (error " +
                                              std::to_string(copyError) + "), its lines are lost") +

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "win/UniqueHandle.h"
 
@@ -31,6 +32,15 @@ public:
     explicit DecisionLog(const wchar_t* fileName = L"ZovozazeRozoZUR.log");
     // Appends "<yyyy-mm-dd hh:mm:ss.mmm> [<process id>] <line>".
     void write(const std::string& line);
+
+    // A line and the local time of what it tells.
+    struct Line {
+        SYSTEMTIME at;
+        std::string text;
+    };
+    // Appends every line, each stamped with its own time, in one turn of
+    // the file waited for at most `turnMs`.
+    void write(const std::vector<Line>& lines, DWORD turnMs);
 
 private:
     void append(const std::string& whole);

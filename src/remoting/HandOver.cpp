@@ -4,6 +4,7 @@
 #include <string>
 
 #include "remoting/TitledPrograms.h"
+#include "win/DetachedStart.h"
 #include "win/ProcessInformation.h"
 #include "win/ProcessWindow.h"
 
@@ -49,9 +50,11 @@ bool HandOver::begin() {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     vexlo::win::ProcessInformation started;
-    // Detached: no console and no standard handles of ours.
-    if (!CreateProcessW(path, &copyLine[0], nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                        nullptr, &startup, started.receive()))
+    // Detached: no console and no standard handles of ours, and out of the
+    // host's job where it allows breakaway, so that the job's end leaves the
+    // call guard a program to resume the player through.
+    if (!vexlo::win::createProcessOutOfJob(path, &copyLine[0], FALSE, DETACHED_PROCESS, nullptr,
+                                           &startup, started))
         return false;
     m_copyId = started.processId();
     m_copy = started.takeProcess();

@@ -1,5 +1,7 @@
 #include "callguard/GuardLogFile.h"
 
+#include <algorithm>
+
 #include "harness/FileLines.h"
 
 namespace vexlo::callguardtest {
@@ -16,6 +18,19 @@ std::vector<std::string> GuardLogFile::allLines() const {
             line.pop_back();
     }
     return lines;
+}
+
+vexlo::win::UniqueHandle GuardLogFile::holdTheTurn() const {
+    // Named for the file's whole long path in upper case, '/' for '\\'.
+    CreateDirectoryW(m_appData.vexloFolder().c_str(), nullptr); // a long name is had of what exists
+    wchar_t full[MAX_PATH] = {}, longName[MAX_PATH] = {};
+    GetFullPathNameW(m_appData.vexloFolder().c_str(), MAX_PATH, full, nullptr);
+    GetLongPathNameW(full, longName, MAX_PATH);
+    std::wstring path = std::wstring(longName) + L"\\VexloCallGuard.log";
+    CharUpperBuffW(&path[0], DWORD(path.size()));
+    std::replace(path.begin(), path.end(), L'\\', L'/');
+    return vexlo::win::UniqueHandle(
+        CreateMutexW(nullptr, TRUE, (L"Local\\ZovozazeRozoZUR.Log." + path).c_str()));
 }
 
 std::vector<std::string> GuardLogFile::linesOf(DWORD guardId, DWORD hostId) const {

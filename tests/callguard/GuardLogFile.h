@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/AppDataFolder.h"
+#include "win/UniqueHandle.h"
 
 namespace vexlo::callguardtest {
 
@@ -19,6 +20,9 @@ public:
     std::vector<std::string> linesOf(DWORD guardId, DWORD hostId) const;
     // Every line, whole.
     std::vector<std::string> allLines() const;
+    // The mutex by which the log's writers take turns, created held by the
+    // calling thread: no writer gets its turn while it is kept.
+    vexlo::win::UniqueHandle holdTheTurn() const;
 
 private:
     vexlo::harness::AppDataFolder m_appData{L"VexloCallGuard.log"};

@@ -19,4 +19,9 @@ void GuardedWmpPlayer::pausedByUsChanged(bool pausedByUs) {
         vexlo::callguard::record::writeWmpPaused(*record, pausedByUs);
 }
 
+bool GuardedWmpPlayer::isMediaPlayerOpen() {
+    CallGuard::instance().replaceAnEndedGuard();
+    return m_player->isMediaPlayerOpen();
+}
+
 } // namespace vexlo::callguard::library

@@ -25,9 +25,10 @@ bool decimalValue(const wchar_t* text, unsigned long long& value) {
 
 bool takeOption(const wchar_t* name, const wchar_t* text, GuardArguments& arguments,
                 unsigned& seen) {
-    const wchar_t* const names[] = {L"--section", L"--host", L"--host-id", L"--unloaded"};
+    const wchar_t* const names[] = {L"--section", L"--host", L"--host-id", L"--unloaded",
+                                    L"--alive"};
     unsigned long long value = 0;
-    for (unsigned index = 0; index < 4; ++index) {
+    for (unsigned index = 0; index < 5; ++index) {
         if (std::wcscmp(name, names[index]) != 0)
             continue;
         if ((seen & (1u << index)) != 0 || !decimalValue(text, value))
@@ -44,8 +45,11 @@ bool takeOption(const wchar_t* name, const wchar_t* text, GuardArguments& argume
         case 2:
             arguments.hostId = static_cast<DWORD>(value);
             break;
-        default:
+        case 3:
             arguments.unloaded = handle;
+            break;
+        default:
+            arguments.alive = handle;
             break;
         }
         return true;
@@ -59,14 +63,18 @@ bool parseGuardArguments(const wchar_t* commandLine, GuardArguments& arguments) 
     int count = 0;
     const std::unique_ptr<wchar_t*, LocalFreeDeleter> words(
         CommandLineToArgvW(commandLine, &count));
-    if (!words || count != 9)
+    if (!words)
+        return false;
+    const bool firstStage = count == 12 && std::wcscmp(words.get()[11], kFirstStage) == 0;
+    if (count != 11 && !firstStage)
         return false;
     unsigned seen = 0;
-    for (int index = 1; index + 1 < count; index += 2) {
+    for (int index = 1; index + 1 < 11; index += 2) {
         if (!takeOption(words.get()[index], words.get()[index + 1], arguments, seen))
             return false;
     }
-    return seen == 0xf;
+    arguments.firstStage = firstStage;
+    return seen == 0x1f;
 }
 
 } // namespace vexlo::callguard::program

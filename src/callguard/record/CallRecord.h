@@ -23,7 +23,7 @@ namespace vexlo::callguard::record {
 // Room for this many paused media sessions, each text of this many UTF-16
 // units. A session past the room (one more than it holds, or with a longer
 // text) is not guarded: it is counted, and the guard's log says how many.
-constexpr std::uint32_t kSessionRoom = 8;
+constexpr std::uint32_t kSessionRoom = 32;
 constexpr std::uint32_t kTextRoom = 256;
 
 struct RecordedText {

@@ -32,6 +32,9 @@ using vexlo::win::UniqueHandle;
 
 namespace {
 
+// How long the log's writer waits for its turn at the file, at the most.
+const DWORD kGuardTurnMs = 2000;
+
 enum class End { Host, Unload };
 
 struct GuardCase {
@@ -68,21 +71,24 @@ protected:
 
     // Starts the guard with inheritable copies of the section, the host and
     // the unload event, closed here once it runs.
-    void startGuard() {
+    void startGuard(bool waitForItsFirstLine = true) {
         const UniqueHandle section = vexlo::win::duplicateWithSameAccess(m_section.get(), true);
         const UniqueHandle host = vexlo::win::duplicateHandle(m_host.get(), SYNCHRONIZE, true);
         const UniqueHandle unloaded = vexlo::win::duplicateWithSameAccess(m_unloaded.get(), true);
+        const UniqueHandle alive = vexlo::win::duplicateWithSameAccess(m_alive.get(), true);
         const auto value = [](const UniqueHandle& h) {
             return std::to_wstring(reinterpret_cast<ULONG_PTR>(h.get()));
         };
-        m_guard = startChild(L"\"" + besideThisProgram(kGuardName) + L"\" --section " +
-                                 value(section) + L" --host " + value(host) + L" --host-id " +
-                                 std::to_wstring(m_hostId) + L" --unloaded " + value(unloaded),
-                             TRUE);
+        m_guard =
+            startChild(L"\"" + besideThisProgram(kGuardName) + L"\" --section " + value(section) +
+                           L" --host " + value(host) + L" --host-id " + std::to_wstring(m_hostId) +
+                           L" --unloaded " + value(unloaded) + L" --alive " + value(alive),
+                       TRUE);
         ASSERT_TRUE(m_guard);
         m_guardId = GetProcessId(m_guard.get());
-        EXPECT_TRUE(waitUntil([&] { return !guardLines().empty(); }, kStartTimeoutMs))
-            << "the guard wrote no line";
+        if (waitForItsFirstLine)
+            EXPECT_TRUE(waitUntil([&] { return !guardLines().empty(); }, kStartTimeoutMs))
+                << "the guard wrote no line";
     }
 
     std::vector<std::string> guardLines() const { return m_log.linesOf(m_guardId, m_hostId); }
@@ -92,6 +98,7 @@ protected:
     UniqueHandle m_section;
     vexlo::win::MappedView m_view;
     UniqueHandle m_unloaded{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    UniqueHandle m_alive{CreateMutexW(nullptr, FALSE, nullptr)};
     ChildProcess m_host;
     ChildProcess m_guard;
     DWORD m_hostId = 0;
@@ -129,6 +136,34 @@ TEST_P(GuardProgram, FinishesOnlyWhatTheRecordHoldsAndEnds) {
 
 void wmpPaused(CallRecord& r) {
     vexlo::callguard::record::writeWmpPaused(r, true);
+}
+
+// Another writer keeps the guard's log from it all along: the guard still
+// posts its play as soon as its host has ended, ends within its bound and
+// loses no line.
+TEST_F(GuardProgram, ALogHeldByAnotherWriterNeitherDelaysNorHoldsTheGuard) {
+    const UniqueHandle turn = m_log.holdTheTurn();
+    ASSERT_TRUE(turn);
+    TestWindow remoting(L"GuardTestRemoting", kRemotingTitle);
+    wmpPaused(record());
+    startGuard(false);
+    const WaitingFor waiting("the guard to hold its mutex");
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            // Taken here while the guard does not hold it yet: given back.
+            const DWORD state = WaitForSingleObject(m_alive.get(), 0);
+            if (state != WAIT_TIMEOUT)
+                ReleaseMutex(m_alive.get());
+            return state == WAIT_TIMEOUT;
+        },
+        kStartTimeoutMs, 10));
+    const DWORD ended = GetTickCount();
+    m_host.end();
+    EXPECT_THAT(remoting.messages(1, kStartTimeoutMs), testing::SizeIs(1));
+    EXPECT_LT(GetTickCount() - ended, kGuardTurnMs) << "the play waited for the log";
+    EXPECT_TRUE(m_guard.exited(kStartTimeoutMs));
+    EXPECT_LT(GetTickCount() - ended, kGuardTurnMs * 2) << "the guard's end waited for the log";
+    EXPECT_THAT(guardLines(), ElementsAre(kGuardStarted, kGuardHostEnded, kGuardClassicPosted));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -58,6 +58,22 @@ TEST(CallRecordSessions, NotYetNotedReadsBackUnnoted) {
     EXPECT_EQ(read.notedAt, 0);
 }
 
+// A call that pauses 32 sessions has every one of them guarded.
+TEST(CallRecordSessions, ThirtyTwoAreAllRecorded) {
+    static CallRecord record;
+    vexlo::callguard::record::initializeCallRecord(record);
+    std::vector<PausedSession> sessions;
+    for (size_t i = 0; i < 32; ++i)
+        sessions.push_back(pausedSession(L"Tab.exe", i, 32));
+    vexlo::callguard::record::writeSessions(record, sessions);
+    Contents contents;
+    ASSERT_EQ(vexlo::callguard::record::readCallRecord(&record, sizeof record, contents),
+              Reading::Read);
+    ASSERT_EQ(contents.sessions.size(), 32u);
+    EXPECT_EQ(contents.sessions[31].position, 31u);
+    EXPECT_EQ(contents.sessionsPastRoom, 0u);
+}
+
 // Sessions past the room, by number or by the length of a text, are not
 // recorded but counted; the others are.
 TEST(CallRecordSessions, PastTheRoomAreCountedNotRecorded) {
