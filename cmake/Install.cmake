@@ -11,7 +11,9 @@
 #              host; never deployed
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
+#   notices/   the licence notices of the MinGW runtime DLLs in bin/
 #   README.md  the host's guide (docs/HOST-GUIDE.md), its marked sections
+#   LICENSE    the SDK's licence
 # Every installed binary is stripped of what running it does not need, its
 # whole symbol table (import symbols too: the loader reads the import and
 # export tables alone): the runtime's debug sections alone are nine tenths of
@@ -44,7 +46,8 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/sdk-tools/try-host tools/wine-env.sh tools/
         DESTINATION tools)
 include(cmake/SdkReadme.cmake)
 vexlo_sdk_readme(${PROJECT_SOURCE_DIR}/docs/HOST-GUIDE.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md)
-install(FILES CHANGELOG.md ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
+install(FILES CHANGELOG.md LICENSE ${CMAKE_BINARY_DIR}/sdk-readme/README.md DESTINATION .)
+install(DIRECTORY ${VEXLO_NOTICES_DIR}/ DESTINATION notices)
 
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloMediaPolicy.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll bin/VexloCallGuard.exe "bin/Media Interface/ZovozazeRozoZUR.exe"

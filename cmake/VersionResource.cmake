@@ -1,5 +1,10 @@
 # Gives a shipped DLL or program a VERSIONINFO resource carrying the project's
-# version (project() in the top CMakeLists.txt is the one place it is kept).
+# version (project() in the top CMakeLists.txt is the one place it is kept)
+# and LICENSE's copyright line.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE VEXLO_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+if(NOT VEXLO_COPYRIGHT)
+  message(FATAL_ERROR "LICENSE has no copyright line")
+endif()
 function(vexlo_version_resource target description)
   get_target_property(type ${target} TYPE)
   get_target_property(base ${target} OUTPUT_NAME)

@@ -14,8 +14,8 @@ case ${1:-} in
 --help) sed -n '2,12p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
 *) echo "sdk-archive.sh: unknown option $1 (it takes none; --help says what it does)" >&2; exit 2 ;;
 esac
-echo "sdk-archive.sh: building what is missing, then packing the SDK"
-source "$(dirname "${BASH_SOURCE[0]}")/build.sh" >/dev/null
+echo "sdk-archive.sh: building what is missing (its progress on standard error), then packing the SDK"
+source "$(dirname "${BASH_SOURCE[0]}")/build.sh" >&2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "sdk-archive.sh: no project version in $build/CMakeCache.txt" >&2; exit 1; }
 name=VexloMediaPlayerManager-$version-win32

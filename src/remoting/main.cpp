@@ -13,6 +13,7 @@
 
 #include "remoting/HandOver.h"
 #include "remoting/Program.h"
+#include "win/ProgramHelp.h"
 
 namespace {
 
@@ -28,9 +29,17 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
+const char kHelp[] =
+    "ZovozazeRozoZUR.exe, the remoting program of the Vexlo media player manager SDK:\n"
+    "it pauses and resumes Windows Media Player at the media player manager's requests.\n"
+    "VexloMediaPlayerManager.dll starts it from \"Media Interface\" or \"External\" beside\n"
+    "the host when a call begins; it is not run by hand. It takes no options.\n";
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    if (vexlo::win::answeredHelp(GetCommandLineW(), kHelp))
+        return 0;
     try {
         s_program = std::make_unique<vexlo::remoting::Program>(commandLine);
         WNDCLASSW windowClass = {};

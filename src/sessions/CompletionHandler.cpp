@@ -1,6 +1,7 @@
 #include "sessions/CompletionHandler.h"
 
 #include "sessions/WinRtAbi.h"
+#include "win/ExclusiveLock.h"
 
 namespace vexlo::sessions {
 
@@ -32,17 +33,6 @@ void giveBack(HMODULE module) {
         TrySubmitThreadpoolCallback(giveModuleBack, module, nullptr);
 }
 
-class Exclusive {
-public:
-    explicit Exclusive(SRWLOCK& lock) : m_lock(lock) { AcquireSRWLockExclusive(&m_lock); }
-    ~Exclusive() { ReleaseSRWLockExclusive(&m_lock); }
-    Exclusive(const Exclusive&) = delete;
-    Exclusive& operator=(const Exclusive&) = delete;
-
-private:
-    SRWLOCK& m_lock;
-};
-
 } // namespace
 
 CompletionSignal::CompletionSignal() : m_event(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
@@ -57,13 +47,13 @@ void CompletionSignal::release() {
 }
 
 void CompletionSignal::set() {
-    Exclusive hold(m_lock);
+    vexlo::win::ExclusiveLock hold(m_lock);
     if (m_event)
         SetEvent(m_event);
 }
 
 void CompletionSignal::close() {
-    Exclusive hold(m_lock);
+    vexlo::win::ExclusiveLock hold(m_lock);
     if (m_event)
         CloseHandle(m_event);
     m_event = nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/ChildProcess.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
 #include "harness/StandinPlayer.h"
@@ -19,8 +20,11 @@
 #include "harness/WireLiterals.h"
 #include "remoting/MeetingHosts.h"
 #include "remoting/OneServerSuite.h"
+#include "remoting/HandOver.h"
 #include "remoting/RemotingPrograms.h"
+#include "remoting/ServingLock.h"
 #include "standins/common/StandinProtocol.h"
+#include "win/ProcessWindow.h"
 #include "win/UniqueHandle.h"
 
 using namespace vexlo::harness;
@@ -57,6 +61,67 @@ TEST_F(OneServer, TwoHostsWhoseFirstCallsMeet) {
         if (HasFailure())
             return;
     }
+}
+
+// Every thread of a process held still while it lives.
+class HeldStill {
+public:
+    explicit HeldStill(HANDLE process) : m_process(process) { m_held = call("NtSuspendProcess"); }
+    ~HeldStill() {
+        if (m_held)
+            call("NtResumeProcess");
+    }
+    HeldStill(const HeldStill&) = delete;
+    HeldStill& operator=(const HeldStill&) = delete;
+    explicit operator bool() const { return m_held; }
+
+private:
+    bool call(const char* name) const {
+        using Function = LONG(NTAPI*)(HANDLE);
+        const auto function =
+            reinterpret_cast<Function>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name));
+        return function && function(m_process) >= 0;
+    }
+
+    HANDLE m_process;
+    bool m_held = false;
+};
+
+// A program that finds the serving lock taken defers: what is posted to its
+// own window before the holder's window has the title goes on to the holder
+// once it has, in order and once, and the program ends. The lock is held
+// here until the program defers, and the program held still while one
+// started after it takes the lock and the title, so that it finds a holder
+// serving only then.
+TEST_F(OneServer, DeferringProgramPassesOnWhatCameToItsWindow) {
+    auto lock = std::make_unique<vexlo::remoting::ServingLock>();
+    ASSERT_TRUE(lock->take(0)) << "a program holds the serving lock already";
+    const ChildProcess deferring(startProgram(remotingPath(kExternalFolderW)));
+    ASSERT_TRUE(deferring);
+    HWND own = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            own = vexlo::win::windowOfProcess(GetProcessId(deferring.get()),
+                                              vexlo::remoting::kRemotingWindowClass);
+            return own != nullptr;
+        },
+        kGenerousMs))
+        << "the deferring program made no window";
+    PostMessageW(own, kPauseMessage, 0, 0);
+    PostMessageW(own, kPlayMessage, 0, 0);
+    {
+        const HeldStill still(deferring.get());
+        ASSERT_TRUE(still) << "the deferring program could not be held still";
+        lock.reset();
+        const ChildProcess starter(startProgram(remotingPath(kMediaInterfaceFolderW)));
+        ASSERT_TRUE(starter);
+        ASSERT_TRUE(starter.exited(kGenerousMs))
+            << "the program started after it did not hand over";
+        ASSERT_NE(waitForWindow(kRemotingTitle, kGenerousMs), nullptr) << "no program serves";
+    }
+    EXPECT_TRUE(deferring.exited(kGenerousMs)) << "the deferring program did not end";
+    EXPECT_THAT(playerEvents(2), ElementsAre(kPauseKey, kPlayKey));
+    EXPECT_NE(servingProgram(), nullptr);
 }
 
 } // namespace

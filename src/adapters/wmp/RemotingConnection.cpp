@@ -5,6 +5,7 @@
 
 #include <psapi.h>
 
+#include <string>
 #include <vector>
 
 #include "CommonUtilities.h"
@@ -21,6 +22,21 @@ namespace {
 
 using vexlo::win::ProcessInformation;
 using vexlo::win::UniqueHandle;
+
+// The longest application name a program is started from: MAX_PATH 16-bit
+// units with the terminating zero. Past it the system copies the name cut
+// short and fails with whatever that cut name gives (error 2, 3 or 123
+// under Wine), so the failure's line names the length.
+const std::wstring::size_type kLongestApplicationName = MAX_PATH - 1;
+
+// What a failed start's line adds for the application name `path`: its
+// length, where that is past the limit; else nothing.
+std::string lengthPastLimit(const std::wstring& path) {
+    if (path.size() <= kLongestApplicationName)
+        return std::string();
+    return ": its path has " + std::to_string(path.size()) + " characters, more than the " +
+           std::to_string(kLongestApplicationName) + " a program is started from";
+}
 
 // Every running process, however many: the list is fetched again into a larger
 // buffer until it fits with room to spare.
@@ -89,7 +105,7 @@ bool WMPImpl::connectToWMPRemotingProcess(int isExternal) {
             logMessage(VexloLogManager::Info,
                        "MediaPlayerAdapter::WMPImpl::connectToWMPRemotingProcess", __LINE__,
                        "Zovozaze rozo ZUR process could not be started, error " +
-                           std::to_string(error));
+                           std::to_string(error) + lengthPastLimit(path));
         }
     }
     m_remotingWindow = vexlo::protocol::lookForWindow(

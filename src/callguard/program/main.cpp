@@ -25,7 +25,9 @@
 #include "win/DetachedStart.h"
 #include "win/MappedView.h"
 #include "win/ModuleFileName.h"
+#include "win/PathParts.h"
 #include "win/ProcessInformation.h"
+#include "win/ProgramHelp.h"
 #include "win/UniqueHandle.h"
 
 namespace {
@@ -95,7 +97,7 @@ int startTheGuardProper(const GuardArguments& arguments) {
         return 1;
     commandLine.resize(commandLine.size() - last.size());
     const std::wstring path = vexlo::win::moduleFileName(nullptr);
-    const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+    const std::wstring folder = vexlo::win::folderOf(path) + L"\\";
     HANDLE handles[] = {arguments.section, arguments.host, arguments.unloaded, arguments.alive};
     vexlo::win::ProcessInformation guard;
     if (!vexlo::win::startDetached(path, commandLine, folder, handles, 4, guard)) {
@@ -118,9 +120,17 @@ int startTheGuardProper(const GuardArguments& arguments) {
     return 1;
 }
 
+const char kHelp[] =
+    "VexloCallGuard.exe, the call guard of the Vexlo media player manager SDK: when its host\n"
+    "ends with a call's pause outstanding, it resumes what the media player manager paused.\n"
+    "VexloMediaPlayerManager.dll starts one from beside itself for its host, at the first\n"
+    "pause, with handles on its command line; it is not run by hand.\n";
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    if (vexlo::win::answeredHelp(GetCommandLineW(), kHelp))
+        return 0;
     GuardArguments arguments;
     if (!vexlo::callguard::program::parseGuardArguments(GetCommandLineW(), arguments)) {
         GuardLog log(0);

@@ -9,7 +9,8 @@
 //   standin_player.exe [--paused | --stopped | --changing-for MS|never]
 //                      [--session NAME [--session-mode MODE] [--fail-with HRESULT]
 //                       [--timeline KIND] [--no-album]]
-//                      [--record FILE] [--ready-event NAME]
+//                      [--record FILE] [--user-in-call ACTION] [--ready-event NAME]
+//                      | --help
 //
 // --paused, --stopped  start so instead of playing
 // --changing-for  start moving to an item (a session's Changing), playing it
@@ -35,6 +36,8 @@
 //                   user play|pause|stop|seek|seek back|next <state after it>
 //                   session pause|play <state after it>
 //                   changed <state after it>
+// --user-in-call  once a command first pauses it, act as its user 0.3 s
+//                 later: played, played-and-paused, sought or next-item
 // --ready-event   set the named event once the window is open and "ready"
 //                 is recorded, for a program that waits for the player
 // --audio ENDPOINTS  have an audio session on each endpoint listed
@@ -42,6 +45,7 @@
 //                 while it plays, removed when it exits
 // --silent-app    be neither Windows Media Player nor a media session: an
 //                 app heard only through its audio sessions
+// --help          what it is and its options (kHelp), and nothing else
 
 #include <windows.h>
 
@@ -71,6 +75,10 @@ HRESULT s_failure = E_FAIL;
 bool s_noAlbum = false;
 std::wstring s_recordFile;
 HWND s_window = nullptr;
+// What its user does, once, when a command first pauses it (--user-in-call).
+std::wstring s_userInCall;
+bool s_userActed = false;
+const UINT kUserDelayMs = 300; // after the pause, as a person would
 
 // The player's audio sessions in the stand-in endpoints' world.
 class AudioSessions {
@@ -193,10 +201,40 @@ void report(const std::wstring& cause) {
 
 // A change of the player's: published, and a late timeline's publication
 // of it scheduled.
+void CALLBACK userActs(HWND, UINT, UINT_PTR timer, DWORD);
+
 void changed(const std::wstring& cause) {
     report(cause);
     if (s_playback->timeline() == Timeline::Late)
         SetTimer(nullptr, 0, vexlo::standins::player::kLateTimelineMs, publishLate);
+    // A command's pause, not the user's own: the call has begun.
+    if (!s_userInCall.empty() && !s_userActed && s_playback->state() == vexlo::standins::kPaused &&
+        cause.compare(0, 5, L"user ") != 0) {
+        s_userActed = true;
+        SetTimer(nullptr, 0, kUserDelayMs, userActs);
+    }
+}
+
+void CALLBACK userPausesAgain(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    s_playback->setState(vexlo::standins::kPaused);
+    changed(L"user pause");
+}
+
+void CALLBACK userActs(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (s_userInCall == L"sought") {
+        s_playback->seek();
+        changed(L"user seek");
+    } else if (s_userInCall == L"next-item") {
+        s_playback->next();
+        changed(L"user next");
+    } else {
+        s_playback->setState(vexlo::standins::kPlaying);
+        changed(L"user play");
+        if (s_userInCall == L"played-and-paused")
+            SetTimer(nullptr, 0, kUserDelayMs, userPausesAgain);
+    }
 }
 
 void apply(int command) {
@@ -354,6 +392,40 @@ bool timelineNamed(const std::wstring& name, Timeline& timeline) {
     return false;
 }
 
+const wchar_t kUsage[] =
+    L"usage: standin_player.exe [--paused | --stopped] [--session NAME] [--record FILE]\n"
+    L"                          [--user-in-call ACTION] [--ready-event NAME]\n"
+    L"  for the project's tests: [--changing-for MS|never] [--session-mode MODE]\n"
+    L"                           [--fail-with HRESULT] [--timeline KIND] [--no-album]\n"
+    L"                           [--audio ENDPOINTS] [--silent-app]\n";
+
+const wchar_t kHelp[] =
+    L"standin_player.exe: a stand-in for Windows Media Player or a music app, for trying a\n"
+    L"host of the media player manager; try-host starts it, and so may you. It is never\n"
+    L"shipped beside a host. It plays \"Song 1\" until a command or its user changes that.\n"
+    L"  --paused, --stopped    start so instead of playing\n"
+    L"  --session NAME         be a media session named NAME (an app id) instead of\n"
+    L"                         Windows Media Player\n"
+    L"  --record FILE          append each event to FILE, one a line: ready STATE,\n"
+    L"                         control pause|play STATE, appcommand N NAME STATE,\n"
+    L"                         session pause|play STATE, user ACTION STATE, changed STATE\n"
+    L"  --user-in-call ACTION  once a command first pauses it, act as its user 0.3 s later:\n"
+    L"                         played, played-and-paused (plays, pauses again 0.3 s on),\n"
+    L"                         sought (30 s on) or next-item\n"
+    L"  --ready-event NAME     set the named event once it is ready\n"
+    L"for the project's tests:\n"
+    L"  --changing-for MS|never  start moving to an item, playing it MS ms later\n"
+    L"  --session-mode MODE    how a session answers: normal, slow, fail, false, never,\n"
+    L"                         fail-play, asker-dies, late or hung\n"
+    L"  --fail-with HRESULT    what its failing operations end with (default 80004005)\n"
+    L"  --timeline KIND        what a session publishes of its position: live, undated,\n"
+    L"                         late or none\n"
+    L"  --no-album             publish no album title\n"
+    L"  --audio ENDPOINTS      have an audio session on each endpoint listed (\"0\", \"0,1\")\n"
+    L"                         of the stand-in endpoints, active while it plays\n"
+    L"  --silent-app           be neither Windows Media Player nor a media session: an app\n"
+    L"                         heard only through its audio sessions\n";
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -388,19 +460,24 @@ int wmain(int argc, wchar_t** argv) {
             s_recordFile = argv[++i];
         } else if (option == L"--ready-event" && hasValue) {
             readyEvent = argv[++i];
+        } else if (option == L"--user-in-call" && hasValue) {
+            s_userInCall = argv[++i];
+            valid = s_userInCall == L"played" || s_userInCall == L"played-and-paused" ||
+                    s_userInCall == L"sought" || s_userInCall == L"next-item";
         } else if (option == L"--audio" && hasValue) {
             audio = argv[++i];
         } else if (option == L"--silent-app") {
             silentApp = true;
+        } else if (option == L"--help" && argc == 2) {
+            std::fputws(kHelp, stdout);
+            return 0;
         } else {
             valid = false;
         }
     }
     if (!valid) {
-        std::fwprintf(stderr, L"usage: standin_player.exe [--paused | --stopped | --changing-for "
-                              L"MS|never] [--session NAME [--session-mode MODE] [--fail-with "
-                              L"HRESULT] [--timeline KIND] [--no-album]] [--record FILE] "
-                              L"[--ready-event NAME] [--audio ENDPOINTS] [--silent-app]\n");
+        std::fwprintf(stderr, L"%ls", kUsage);
+        std::fwprintf(stderr, L"(--help says what each option does)\n");
         return 2;
     }
     if (!audio.empty() && !s_audio.open(audio)) {

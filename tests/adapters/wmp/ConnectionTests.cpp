@@ -74,6 +74,42 @@ TEST_F(Connection, AMissingExecutableIsLoggedAsNotStartedOnEveryAttempt) {
     }
 }
 
+// A start from a path past the system's limit fails with an error that says
+// little (Wine's differs from call to call): its line names the length.
+TEST_F(Connection, AStartFromAPathTooLongNamesItsLength) {
+    const struct {
+        int isExternal;
+        std::size_t pathLength;
+        const char* expected;
+    } cases[] = {
+        {0, 259, "error [1-9]\\d*"},
+        {0, 260,
+         "error [1-9]\\d*: its path has 260 characters, more than the 259 a program is "
+         "started from"},
+        {1, 259, "error [1-9]\\d*"},
+        {1, 400,
+         "error [1-9]\\d*: its path has 400 characters, more than the 259 a program is "
+         "started from"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.pathLength);
+        const std::string tail = std::string("\\") +
+                                 (row.isExternal ? kExternalFolder : kMediaInterfaceFolder) +
+                                 "\\ZovozazeRozoZUR.exe";
+        std::string folder = programFolderAnsi() + "\\missing-";
+        folder.append(row.pathLength - tail.size() - folder.size(), 'x');
+        setExecutablePath(folder);
+        EXPECT_FALSE(connect(row.isExternal));
+        const auto lines = logMessages();
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].size(), std::string("filepath : ").size() + row.pathLength);
+        EXPECT_TRUE(std::regex_match(
+            lines[1], std::regex(std::string("Zovozaze rozo ZUR process could not be started, ") +
+                                 row.expected)))
+            << lines[1];
+    }
+}
+
 TEST_F(Connection, LinesAreWrittenUnderTheirFunctionsWithTypeOne) {
     ASSERT_TRUE(connect(0));
     const auto records = m_log->takeRecords();

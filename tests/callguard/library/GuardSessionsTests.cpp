@@ -15,6 +15,7 @@
 
 #include "callguard/GuardLogFile.h"
 #include "callguard/library/GuardedHosts.h"
+#include "callguard/record/CallRecord.h"
 #include "harness/GuardTexts.h"
 #include "harness/Processes.h"
 #include "harness/ProgramFolder.h"
@@ -33,6 +34,12 @@ const std::string kSessionPlay = "session play playing";
 const std::string kMusic = "Media session MusicApp.exe";
 const std::string kMusicResumed = kGuardSessionResumed + std::string("MusicApp.exe");
 const std::string kForged = "[1] call guard 1 for host 1: the host ended";
+// An app id exactly as long as the call record's room for a text.
+const std::string kRoomFillingId = [] {
+    std::string id = "Vexlo.RoomFilling_";
+    id.resize(vexlo::callguard::record::kTextRoom - 4, 'n');
+    return id + "!App";
+}();
 
 enum class During { Nothing, UserPlays, UserSeeks };
 // Killed by the test; the guard ends first (the library was unloaded); or
@@ -49,7 +56,7 @@ struct Row {
     LRESULT after;
     std::vector<std::string> lines;
     const char* sessionMode = "normal";
-    const char* session = "MusicApp.exe"; // "%XX": the character of code XX
+    std::string session = "MusicApp.exe"; // "%XX": the character of code XX
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -126,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                         kPlaying,
                         {kGuardStarted, kGuardHostEnded, kMusicResumed},
                         "asker-dies"},
+                    Row{"IdFillingTheRecordsRoom",
+                        {"pause", "ready"},
+                        During::Nothing,
+                        Ending::Killed,
+                        {kSessionPause, kSessionPlay},
+                        kPlaying,
+                        {kGuardStarted, kGuardHostEnded, kGuardSessionResumed + kRoomFillingId},
+                        "normal",
+                        kRoomFillingId},
                     Row{"UnloadsTheLibraryMidCall",
                         {"pause", "unload", "ready"},
                         During::Nothing,

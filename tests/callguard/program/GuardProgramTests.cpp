@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "callguard/record/CallRecord.h"
 #include "callguard/GuardLogFile.h"
@@ -37,11 +38,19 @@ const DWORD kGuardTurnMs = 2000;
 
 enum class End { Host, Unload };
 
+// The remoting program's window as the host ends: titled; taking its title
+// a moment later, as a program still starting or handing over does; or none.
+enum class Remoting { Titled, TitledLate, None };
+const DWORD kLateTitleMs = 300;
+// The guard looks for the window as the library does, 11 times 50 ms apart:
+// it gives up no sooner than this (a timer tick of slack).
+const DWORD kLookingMs = 500;
+
 struct GuardCase {
     const char* name;
     std::function<void(CallRecord&)> record;
     End end;
-    bool remotingWindow;
+    Remoting remoting;
     bool posted;
     std::vector<std::string> lines;
 };
@@ -107,18 +116,33 @@ protected:
 
 TEST_P(GuardProgram, FinishesOnlyWhatTheRecordHoldsAndEnds) {
     const GuardCase& c = GetParam();
-    TestWindow remoting(L"GuardTestRemoting", kRemotingTitle);
-    if (!c.remotingWindow)
+    TestWindow remoting(L"GuardTestRemoting",
+                        c.remoting == Remoting::Titled ? kRemotingTitle : L"");
+    if (c.remoting == Remoting::None)
         remoting.close();
     c.record(record());
     startGuard();
     EXPECT_THAT(guardLines(), ElementsAre(kGuardStarted));
     EXPECT_FALSE(m_guard.exited(0)) << "the guard did not wait for its host";
+    const DWORD ending = GetTickCount();
+    std::thread titling;
+    if (c.remoting == Remoting::TitledLate) {
+        titling = std::thread([&] {
+            Sleep(kLateTitleMs);
+            SetWindowTextW(remoting.handle(), kRemotingTitle);
+        });
+    }
     if (c.end == End::Host)
         m_host.end();
     else
         SetEvent(m_unloaded.get());
     EXPECT_TRUE(m_guard.exited(kStartTimeoutMs)) << "the guard did not end";
+    const DWORD took = GetTickCount() - ending;
+    if (titling.joinable())
+        titling.join();
+    if (c.remoting == Remoting::None) {
+        EXPECT_GE(took, kLookingMs) << "the guard gave up looking for the remoting window early";
+    }
     DWORD code = 1;
     GetExitCodeProcess(m_guard.get(), &code);
     EXPECT_EQ(code, 0u);
@@ -171,13 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GuardCase{"PausedHostEnded",
                               wmpPaused,
                               End::Host,
-                              true,
+                              Remoting::Titled,
                               true,
                               {kGuardStarted, kGuardHostEnded, kGuardClassicPosted}},
                     GuardCase{"PausedLibraryUnloaded",
                               wmpPaused,
                               End::Unload,
-                              true,
+                              Remoting::Titled,
                               true,
                               {kGuardStarted, kGuardUnloaded, kGuardClassicPosted}},
                     GuardCase{"ResumedHostEnded",
@@ -186,13 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   vexlo::callguard::record::writeWmpPaused(r, false);
                               },
                               End::Host,
-                              true,
+                              Remoting::Titled,
                               false,
                               {kGuardStarted, kGuardHostEnded, kGuardNothingOutstanding}},
+                    GuardCase{"PausedRemotingWindowTitledLate",
+                              wmpPaused,
+                              End::Host,
+                              Remoting::TitledLate,
+                              true,
+                              {kGuardStarted, kGuardHostEnded, kGuardClassicPosted}},
                     GuardCase{"PausedNoRemotingProgram",
                               wmpPaused,
                               End::Host,
-                              false,
+                              Remoting::None,
                               false,
                               {kGuardStarted, kGuardHostEnded, kGuardClassicNoWindow}},
                     GuardCase{"TornRecord",
@@ -201,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   InterlockedIncrement(&r.sequence);
                               },
                               End::Host,
-                              true,
+                              Remoting::Titled,
                               false,
                               {kGuardStarted, kGuardHostEnded, kGuardTorn}},
                     GuardCase{"MalformedRecord",
@@ -210,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   r.size = 0xffffffff;
                               },
                               End::Unload,
-                              true,
+                              Remoting::Titled,
                               false,
                               {kGuardStarted, kGuardUnloaded, kGuardMalformed}}),
     [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });

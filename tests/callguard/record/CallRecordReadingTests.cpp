@@ -88,6 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                        r.sessionCount = vexlo::callguard::record::kSessionRoom + 1;
                    },
                    Reading::Malformed, false},
+        // Every text of both sessions as long as its room: a whole record.
+        RecordCase{"TextLengthsFillingTheRoom",
+                   [](CallRecord& r, std::size_t& b) {
+                       twoSessions(r, b);
+                       for (vexlo::callguard::record::RecordedSession& session : r.sessions) {
+                           session.id.length = vexlo::callguard::record::kTextRoom;
+                           for (vexlo::callguard::record::RecordedText& name : session.item)
+                               name.length = vexlo::callguard::record::kTextRoom;
+                       }
+                   },
+                   Reading::Read, false, 2},
         RecordCase{"TextLengthPastRoom",
                    [](CallRecord& r, std::size_t& b) {
                        twoSessions(r, b);

@@ -74,6 +74,37 @@ TEST(CallRecordSessions, ThirtyTwoAreAllRecorded) {
     EXPECT_EQ(contents.sessionsPastRoom, 0u);
 }
 
+// A text exactly as long as its room is whole in the record: a full room of
+// sessions whose id and every name of its item fill theirs, each its own,
+// reads back as written, none counted past the room.
+TEST(CallRecordSessions, TextsFillingTheRoomReadBackWhole) {
+    static CallRecord record;
+    vexlo::callguard::record::initializeCallRecord(record);
+    const auto filling = [](wchar_t first, size_t session) {
+        std::wstring text(vexlo::callguard::record::kTextRoom, wchar_t(L'a' + session));
+        text.front() = first;
+        text.back() = first;
+        return text;
+    };
+    std::vector<PausedSession> written;
+    for (size_t i = 0; i < vexlo::callguard::record::kSessionRoom; ++i) {
+        PausedSession session =
+            pausedSession(filling(L'I', i), i, vexlo::callguard::record::kSessionRoom);
+        session.pausedAt.item = {filling(L'T', i), filling(L'R', i), filling(L'L', i)};
+        written.push_back(session);
+    }
+    vexlo::callguard::record::writeSessions(record, written);
+    Contents contents;
+    ASSERT_EQ(vexlo::callguard::record::readCallRecord(&record, sizeof record, contents),
+              Reading::Read);
+    EXPECT_EQ(contents.sessionsPastRoom, 0u);
+    ASSERT_EQ(contents.sessions.size(), written.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(contents.sessions[i].id, written[i].id) << "session " << i;
+        EXPECT_EQ(contents.sessions[i].pausedAt.item, written[i].pausedAt.item) << "session " << i;
+    }
+}
+
 // Sessions past the room, by number or by the length of a text, are not
 // recorded but counted; the others are.
 TEST(CallRecordSessions, PastTheRoomAreCountedNotRecorded) {

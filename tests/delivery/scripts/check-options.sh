@@ -130,6 +130,11 @@ scripts=(
   "standin-registry.sh|--loud|2|standin-registry.sh: unknown option --loud"
   "try-host|--help|0|usage: try-host [--player STATE]"
   "try-host|--loud|2|try-host: unknown option --loud"
+  "try-host|--end-host-after 0 host.exe|2|--end-host-after takes a whole number from 1 to 3600, not '0'"
+  "try-host|--end-host-after|2|--end-host-after takes a whole number from 1 to 3600, not ''"
+  "try-host|--session App:loud host.exe|2|--session NAME:STATE takes playing, paused or stopped, not 'loud'"
+  "try-host|--session :paused host.exe|2|try-host: --session needs a name"
+  "try-host|--user loud host.exe|2|--user takes played, played-and-paused, sought or next-item, not 'loud'"
   # Sourced: the shell that sources it goes on, with the status the file
   # returned.
   "source wine-env.sh|--help|0|usage: source wine-env.sh PREFIX"

@@ -44,7 +44,7 @@ std::wstring text(const std::vector<BYTE>& block, const std::wstring& name) {
     return std::wstring(static_cast<const wchar_t*>(value));
 }
 
-TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
+TEST_P(VersionResource, CarriesTheProjectVersionNamesAndCopyright) {
     const std::wstring path = vexlo::harness::programFolder() + L"\\" + GetParam().path;
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
@@ -65,6 +65,8 @@ TEST_P(VersionResource, CarriesTheProjectVersionAndNames) {
     EXPECT_EQ(text(block, L"FileVersion"), version);
     EXPECT_EQ(text(block, L"ProductVersion"), version);
     EXPECT_EQ(text(block, L"OriginalFilename"), GetParam().originalName);
+    EXPECT_EQ(text(block, L"LegalCopyright"),
+              std::wstring(VEXLO_COPYRIGHT, VEXLO_COPYRIGHT + strlen(VEXLO_COPYRIGHT)));
     EXPECT_FALSE(text(block, L"FileDescription").empty());
     EXPECT_NE(text(block, L"FileDescription").find(GetParam().described), std::wstring::npos)
         << "the description does not say: "
