@@ -6,8 +6,9 @@
 #              shared declarations
 #   lib/       import libraries and the CMake package VexloMediaPlayerManager
 #   toolchain/ the cross toolchain file hosts build with
-#   standins/  the stand-in media player, Windows Media Player control and
-#              media sessions provider, for trying a host; never deployed
+#   standins/  the stand-in media player, Windows Media Player control,
+#              media sessions provider and audio endpoints, for trying a
+#              host; never deployed
 #   tools/     the Wine helpers and try-host, which alone registers the
 #              stand-ins, in a prefix it makes for its run
 #   notices/   the licence notices of the MinGW runtime DLLs in bin/
@@ -32,7 +33,7 @@ install(PROGRAMS $<TARGET_FILE:call_guard> DESTINATION bin)
 foreach(subfolder "Media Interface" "External")
   install(PROGRAMS $<TARGET_FILE:remoting> DESTINATION "bin/${subfolder}")
 endforeach()
-install(TARGETS standin_player standin_control standin_sessions
+install(TARGETS standin_player standin_control standin_sessions standin_endpoints
         RUNTIME DESTINATION standins LIBRARY DESTINATION standins)
 install(FILES cmake/i686-w64-mingw32.cmake DESTINATION toolchain)
 
@@ -51,7 +52,8 @@ install(DIRECTORY ${VEXLO_NOTICES_DIR}/ DESTINATION notices)
 set(installed_binaries bin/VexloMediaPlayerManager.dll bin/VexloMediaPolicy.dll bin/VexloLogManager.dll
     bin/CommonUtilities.dll bin/VexloCallGuard.exe "bin/Media Interface/ZovozazeRozoZUR.exe"
     bin/External/ZovozazeRozoZUR.exe standins/standin_player.exe
-    standins/VexloStandinControl.dll standins/VexloStandinSessions.dll)
+    standins/VexloStandinControl.dll standins/VexloStandinSessions.dll
+    standins/VexloStandinEndpoints.dll)
 foreach(dll ${VEXLO_MINGW_RUNTIME_DLLS})
   get_filename_component(name "${dll}" NAME)
   list(APPEND installed_binaries "bin/${name}")

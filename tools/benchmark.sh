@@ -9,6 +9,9 @@
 # bash tools/benchmark.sh guard [OPTIONS]     what the call guard adds to the first pause
 #                                             and to every later pause and resume, with
 #                                             and without the guard program
+# bash tools/benchmark.sh coreaudio [OPTIONS] the Core Audio adapter's pass at 0, 1 and 10
+#                                             sessions (the stand-in endpoints) beside a
+#                                             bare loop of the same calls
 # Options go to the benchmark; --help lists them (programs/benchmarks/*.usage).
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/script-options.sh"
@@ -28,6 +31,11 @@ if [ "${1:-}" = sessions ]; then
   echo
   bash "$here/run-in-prefix.sh" benchprefix sessions_benchmark.exe --no-provider "$@" || status=${status:-$?}
   exit "${status:-0}"
+fi
+if [ "${1:-}" = coreaudio ]; then
+  shift
+  vexlo_check_options "benchmark.sh coreaudio" "$usages/coreaudio.usage" "$@"
+  exec bash "$here/run-in-prefix.sh" benchprefix --standin-endpoints coreaudio_benchmark.exe "$@"
 fi
 if [ "${1:-}" = guard ]; then
   shift

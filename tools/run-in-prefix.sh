@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
-# run-in-prefix.sh PREFIX_NAME [--standin-control] [--standin-sessions] PROGRAM [ARGS...]
+# run-in-prefix.sh PREFIX_NAME [--standin-control] [--standin-sessions] [--standin-endpoints]
+#   PROGRAM [ARGS...]
 # Builds what is missing, then runs build/bin/PROGRAM in the Wine prefix
 # build/PREFIX_NAME with a wineserver of its own, and ends everything left in
-# that prefix afterwards. --standin-control and --standin-sessions register
-# the stand-ins for Windows Media Player's control and for the system media
-# sessions' provider in the prefix for the run. The exit status
+# that prefix afterwards. --standin-control, --standin-sessions and
+# --standin-endpoints register the stand-ins for Windows Media Player's
+# control, for the system media sessions' provider and for the audio
+# endpoints in the prefix for the run. The exit status
 # is the program's; interrupted (Ctrl-C, SIGTERM, SIGHUP), it says so and
 # exits 130, 143 or 129.
 set -euo pipefail
 # Its own options come before PROGRAM; what follows PROGRAM is PROGRAM's.
 refuse() {
   { echo "run-in-prefix.sh: $1"; echo "usage: bash tools/run-in-prefix.sh PREFIX_NAME" \
-    "[--standin-control] [--standin-sessions] PROGRAM [ARGS...]   (--help says more)"; } >&2
+    "[--standin-control] [--standin-sessions] [--standin-endpoints] PROGRAM [ARGS...]" \
+    "  (--help says more)"; } >&2
   exit 2
 }
 case ${1:-} in
---help) sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+--help) sed -n '2,11p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
 "") refuse "PREFIX_NAME missing" ;;
 -*) refuse "unknown option $1" ;;
 esac
 name=$1
 shift
 standins=()
-while [ "${1:-}" = --standin-control ] || [ "${1:-}" = --standin-sessions ]; do
+while [ "${1:-}" = --standin-control ] || [ "${1:-}" = --standin-sessions ] ||
+  [ "${1:-}" = --standin-endpoints ]; do
   standins+=("$1")
   shift
 done
@@ -64,6 +68,8 @@ for standin in "${standins[@]}"; do
     run=(bash "$root/tools/standins.sh" run "$prefix" "$build/bin/VexloStandinControl.dll" "${run[@]}") ;;
   --standin-sessions)
     run=(bash "$root/tools/standins.sh" run-sessions "$prefix" "$build/bin/VexloStandinSessions.dll" "${run[@]}") ;;
+  --standin-endpoints)
+    run=(bash "$root/tools/standins.sh" run-endpoints "$prefix" "$build/bin/VexloStandinEndpoints.dll" "${run[@]}") ;;
   esac
 done
 # In the background, so that a signal is handled at once rather than when

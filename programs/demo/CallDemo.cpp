@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "CMediaPlayerManager.h"
+#include "CMediaPolicy.h"
 #include "demo/DemoOptions.h"
 #include "demo/HostDies.h"
+#include "demo/SilentApp.h"
 #include "common/ProgramFrame.h"
 #include "protocol/RemotingProtocol.h"
 #include "harness/StandinPlayer.h"
@@ -47,12 +49,12 @@ void endRemotingProgram(Timeline& timeline) {
 }
 
 size_t commandsExpected(const Watched& watched) {
-    return watched.initial == "playing" ? 1 : 0;
+    return watched.initial == "playing" && watched.policyPauses ? 1 : 0;
 }
 
 // The user, during the call, with a player that was paused for it.
 void actAsUser(const std::string& user, Watched& watched, Timeline& timeline) {
-    if (user == "nothing" || watched.initial != "playing")
+    if (user == "nothing" || watched.initial != "playing" || !watched.policyPauses)
         return;
     static const struct {
         const char* name;
@@ -76,7 +78,8 @@ std::vector<Watched> startPlayers(const Options& options, Timeline& timeline) {
     players.push_back(Watched{"Windows Media Player",
                               options.player,
                               std::make_unique<StandinPlayer>(options.player),
-                              {}});
+                              {},
+                              pausesPlayers(options)});
     for (size_t i = 0; i < options.sessions.size(); ++i) {
         const std::string name = "MusicApp" + std::to_string(i + 1) + ".exe";
         timeline.print("host", "starting a music app, " + name + ", a media session (" +
@@ -84,7 +87,8 @@ std::vector<Watched> startPlayers(const Options& options, Timeline& timeline) {
         players.push_back(Watched{name,
                                   options.sessions[i],
                                   std::make_unique<StandinPlayer>(options.sessions[i], name),
-                                  {}});
+                                  {},
+                                  pausesPlayers(options)});
     }
     return players;
 }
@@ -97,13 +101,22 @@ struct Call {
     std::vector<Watched>& players;
     VexloMediaPlayerManager::CMediaPlayerManager& manager;
     std::vector<std::string>& faults;
+    SilentApp* silent; // null without one
 };
 
 // What each player received at the pause, and its state during the call.
 struct DuringCall {
     std::vector<std::vector<std::string>> atPause;
     std::vector<LRESULT> during;
+    Heard silentBefore, silentDuring;
 };
+
+// The silent app's level, on the timeline.
+Heard hear(Call& call, const std::string& when) {
+    const Heard heard = call.silent->heard();
+    call.timeline.print("host", "SilentApp.exe " + when + ": " + SilentApp::describe(heard));
+    return heard;
+}
 
 // The host's request as the call starts (pause) or ends, timed.
 void request(Call& call, const std::string& name, bool pause) {
@@ -122,12 +135,16 @@ void request(Call& call, const std::string& name, bool pause) {
 
 // The call starts and goes on; the user acts, if the options say so.
 DuringCall startCall(Call& call, const std::string& name) {
+    DuringCall found;
+    if (call.silent)
+        found.silentBefore = hear(call, "before " + name);
     request(call, name, true);
     call.timeline.print("host", name + " in progress for " +
                                     std::to_string(call.options.callSeconds) + " s");
     call.watcher.waitForEvents(commandsExpected, 3000);
     Sleep(call.options.callSeconds * 1000);
-    DuringCall found;
+    if (call.silent)
+        found.silentDuring = hear(call, "during " + name);
     for (Watched& watched : call.players) {
         found.atPause.push_back(call.watcher.takeEvents(watched));
         found.during.push_back(watched.player->operate(vexlo::standins::kReadState));
@@ -156,9 +173,14 @@ void endCall(Call& call, const std::string& name, const DuringCall& found) {
         const std::vector<std::string> atResume = call.watcher.takeEvents(watched);
         const LRESULT after = watched.player->operate(vexlo::standins::kReadState);
         call.timeline.print("host", name + ": " + watched.name + " is " + stateName(after));
-        judgeCall(name + ": " + watched.name, watched.initial, call.options.user, found.atPause[i],
-                  found.during[i], atResume, after, call.faults);
+        judgeCall(name + ": " + watched.name, watched.initial, watched.policyPauses,
+                  call.options.user, found.atPause[i], found.during[i], atResume, after,
+                  call.faults);
     }
+    if (call.silent)
+        judgeSilentApp(name + ": SilentApp.exe", call.options, call.silent->initial,
+                       found.silentBefore, found.silentDuring, hear(call, "after " + name),
+                       call.faults);
 }
 
 } // namespace
@@ -170,6 +192,18 @@ int runCalls(const Options& options) {
                 options.isExternal ? "External" : "Media Interface");
     Timeline timeline;
     std::vector<Watched> players = startPlayers(options, timeline);
+    std::unique_ptr<SilentApp> silent;
+    if (!options.silentApp.empty()) {
+        timeline.print("host", "starting an app with no media session, SilentApp.exe, heard "
+                               "through its audio session (" +
+                                   options.silentApp + ")");
+        silent = std::make_unique<SilentApp>(options.silentApp);
+    }
+    if (options.policySet) {
+        timeline.print("host", "CMediaPolicy::setDefaultAction(" + options.policy + ")");
+        VexloMediaPolicy::MediaAction action = VexloMediaPolicy::MediaAction(options.policyAction);
+        VexloMediaPolicy::CMediaPolicy::setDefaultAction(action, options.policyLevel);
+    }
     auto log = VexloLogManager::CLogManager::inMemory();
     std::vector<std::string> faults;
     if (options.hostDies)
@@ -183,7 +217,7 @@ int runCalls(const Options& options) {
         timeline.print("host", "getInstance(log manager)");
         auto manager = VexloMediaPlayerManager::CMediaPlayerManager::getInstance(log);
         watcher.drain();
-        Call call{options, timeline, watcher, players, *manager, faults};
+        Call call{options, timeline, watcher, players, *manager, faults, silent.get()};
         for (int number = 1; number <= options.calls; ++number) {
             const std::string name = "call " + std::to_string(number);
             const DuringCall found = startCall(call, name);
@@ -193,6 +227,7 @@ int runCalls(const Options& options) {
         manager->endConnectionWithMediaPlayers();
     }
     players.clear();
+    silent.reset();
     timeline.print("host", "the stand-in players have closed");
     endRemotingProgram(timeline);
 

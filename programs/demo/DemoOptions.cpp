@@ -1,5 +1,6 @@
 #include "demo/DemoOptions.h"
 
+#include "CMediaPolicy.h"
 #include "common/CommandLine.h"
 
 namespace vexlo::demo {
@@ -40,7 +41,24 @@ std::string userAction(const std::string& action) {
                                       action + "'");
 }
 
+void parsePolicy(const std::string& text, Options& options) {
+    VexloMediaPolicy::MediaAction action = VexloMediaPolicy::Pause;
+    int level = 0;
+    if (VexloMediaPolicy::CMediaPolicy::parseAction(text, action, level) !=
+        VexloMediaPolicy::PolicySet)
+        throw vexlo::programs::UsageError(
+            "--policy takes pause, lower:LEVEL (0 to 100), mute or leave, not '" + text + "'");
+    options.policySet = true;
+    options.policyAction = action;
+    options.policyLevel = level;
+    options.policy = text;
+}
+
 } // namespace
+
+bool pausesPlayers(const Options& options) {
+    return !options.policySet || options.policyAction == VexloMediaPolicy::Pause;
+}
 
 Options parse(int argc, char** argv) {
     Options options;
@@ -52,6 +70,10 @@ Options parse(int argc, char** argv) {
             options.sessions = sessionStates(vexlo::programs::valueAfter(argc, argv, i));
         else if (option == "--user")
             options.user = userAction(vexlo::programs::valueAfter(argc, argv, i));
+        else if (option == "--silent-app")
+            options.silentApp = playerState(vexlo::programs::valueAfter(argc, argv, i), option);
+        else if (option == "--policy")
+            parsePolicy(vexlo::programs::valueAfter(argc, argv, i), options);
         else if (option == "--host-dies")
             options.hostDies = true;
         else if (option == "--external")
@@ -66,9 +88,10 @@ Options parse(int argc, char** argv) {
             throw vexlo::programs::UsageError("unknown option " + option);
     }
     if (options.hostDies &&
-        (options.calls != 1 || options.user != "nothing" || options.isExternal != 0))
-        throw vexlo::programs::UsageError(
-            "--host-dies takes one call from \"Media Interface\", without --user");
+        (options.calls != 1 || options.user != "nothing" || options.isExternal != 0 ||
+         options.policySet || !options.silentApp.empty()))
+        throw vexlo::programs::UsageError("--host-dies takes one call from \"Media Interface\", "
+                                          "without --user, --policy or --silent-app");
     return options;
 }
 

@@ -119,8 +119,8 @@ std::vector<std::string> hostDiesMidCall(Timeline& timeline, VexloLogManager::CL
         const LRESULT after = watched.player->operate(vexlo::standins::kReadState);
         timeline.print("host",
                        "after the host's death: " + watched.name + " is " + stateName(after));
-        judgeCall("the call: " + watched.name, watched.initial, "nothing", atPause[i], during[i],
-                  watcher.takeEvents(watched), after, faults);
+        judgeCall("the call: " + watched.name, watched.initial, true, "nothing", atPause[i],
+                  during[i], watcher.takeEvents(watched), after, faults);
     }
     return faults;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "CMediaPolicy.h"
+
 #include "standins/common/StandinProtocol.h"
 
 namespace vexlo::demo {
@@ -16,11 +18,11 @@ const char* stateAfterUser(const std::string& user) {
     return user == "played" ? "playing" : "paused";
 }
 
-void judgeCall(const std::string& name, const std::string& initial, const std::string& user,
-               const std::vector<std::string>& atPause, LRESULT during,
+void judgeCall(const std::string& name, const std::string& initial, bool policyPauses,
+               const std::string& user, const std::vector<std::string>& atPause, LRESULT during,
                const std::vector<std::string>& atResume, LRESULT after,
                std::vector<std::string>& faults) {
-    const bool pausedForTheCall = initial == "playing";
+    const bool pausedForTheCall = policyPauses && initial == "playing";
     const bool takenOver = pausedForTheCall && user != "nothing";
     const std::string expectedDuring = pausedForTheCall ? "paused" : initial;
     const std::string expectedAfter = takenOver ? stateAfterUser(user) : initial;
@@ -54,14 +56,29 @@ int reportVerdict(const Options& options, const std::vector<std::string>& faults
             ? std::string("paused and resumed exactly once")
             : "paused once, then left " + std::string(stateAfterUser(options.user)) +
                   " as the user left it (" + options.user + ")";
-    std::printf("\nThe promise was kept in each of %d call(s):\n", options.calls);
+    const bool pauses = pausesPlayers(options);
+    std::printf("\nThe promise was kept in each of %d call(s)%s:\n", options.calls,
+                options.policySet ? (", the host's default action " + options.policy).c_str() : "");
     std::printf("  Windows Media Player, %s: %s\n", options.player.c_str(),
-                options.player == "playing" ? pausedForTheCall.c_str()
-                                            : ("left " + options.player).c_str());
+                options.player == "playing" && pauses ? pausedForTheCall.c_str()
+                                                      : ("left " + options.player).c_str());
     for (size_t i = 0; i < options.sessions.size(); ++i)
         std::printf("  MusicApp%zu.exe, %s: %s\n", i + 1, options.sessions[i].c_str(),
-                    options.sessions[i] == "playing" ? pausedForTheCall.c_str()
-                                                     : ("left " + options.sessions[i]).c_str());
+                    options.sessions[i] == "playing" && pauses
+                        ? pausedForTheCall.c_str()
+                        : ("left " + options.sessions[i]).c_str());
+    if (!options.silentApp.empty()) {
+        const bool changes = options.silentApp == "playing" && options.policySet &&
+                             (options.policyAction == VexloMediaPolicy::Lower ||
+                              options.policyAction == VexloMediaPolicy::Mute);
+        std::printf("  SilentApp.exe (no media session), %s: %s\n", options.silentApp.c_str(),
+                    changes ? (options.policyAction == VexloMediaPolicy::Lower
+                                   ? "lowered to " + std::to_string(options.policyLevel) +
+                                         "% of its volume, then restored"
+                                   : std::string("muted, then unmuted"))
+                                  .c_str()
+                            : "left as it was");
+    }
     return 0;
 }
 

@@ -17,9 +17,10 @@ const char* stateName(LRESULT state);
 
 // What one call's promise asks of the player: the commands it received at
 // the pause and at the resume, and its state during and after the call, when
-// `user` (DemoOptions.h) is what the user did with it during the call.
-void judgeCall(const std::string& name, const std::string& initial, const std::string& user,
-               const std::vector<std::string>& atPause, LRESULT during,
+// `user` (DemoOptions.h) is what the user did with it during the call; one
+// that the policy does not pause (`policyPauses` false) is left as it was.
+void judgeCall(const std::string& name, const std::string& initial, bool policyPauses,
+               const std::string& user, const std::vector<std::string>& atPause, LRESULT during,
                const std::vector<std::string>& atResume, LRESULT after,
                std::vector<std::string>& faults);
 

@@ -47,6 +47,7 @@ struct Watched {
     std::string initial; // its state at the start
     std::unique_ptr<vexlo::harness::StandinPlayer> player;
     std::vector<std::string> events; // since the last take, guarded by the watcher
+    bool policyPauses = true;        // the host's policy pauses it when it plays
 };
 
 // Prints the library's log lines, the remoting program's decisions and every

@@ -21,6 +21,12 @@ const char kGuardSessionResumed[] = "Resumed media session ";
 const char kGuardSessionNotPaused[] = " is no longer paused: left alone";
 const char kGuardSessionMovedInItem[] = " moved in its item during the call: not resumed";
 
+// The audio sessions' restore: this and the app,
+const char kGuardAudioRestored[] = "restored the audio session of ";
+// or "audio session of <app>" and this.
+const char kGuardAudioSession[] = "audio session of ";
+const char kGuardAudioChanged[] = " was changed during the call: left as it is";
+
 const wchar_t kGuardName[] = L"VexloCallGuard.exe";
 const wchar_t kGuardLogName[] = L"VexloCallGuard.log";
 

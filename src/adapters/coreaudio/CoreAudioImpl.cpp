@@ -1,12 +1,13 @@
 #include "adapters/coreaudio/CoreAudioImpl.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "adapters/coreaudio/AppNames.h"
-#include "adapters/coreaudio/Ole32.h"
+#include "coreaudio/AppNames.h"
+#include "coreaudio/AudioRestore.h"
+#include "coreaudio/Ole32.h"
 #include "policy/AppName.h"
 #include "policy/CallPolicy.h"
+#include "win/HresultText.h"
 #include "win/LogText.h"
 #include "win/TextConversion.h"
 
@@ -23,17 +24,6 @@ std::string narrow(const std::wstring& app) {
 
 const char kPause[] = "MediaPlayerAdapter::CoreAudioImpl::pauseMedia";
 const char kPlay[] = "MediaPlayerAdapter::CoreAudioImpl::playMedia";
-
-// Levels read back as they were written, within the system's rounding.
-bool same(const Level& a, const Level& b) {
-    return a.muted == b.muted && std::fabs(a.volume - b.volume) < 0.0005f;
-}
-
-std::string hex(HRESULT hr) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(hr));
-    return text;
-}
 
 std::string percent(float volume) {
     return std::to_string(int(std::lround(volume * 100.0f))) + "%";
@@ -52,10 +42,9 @@ bool CoreAudioImpl::isMediaPlayerOpen() {
 }
 
 void CoreAudioImpl::keep() {
-    std::vector<vexlo::coreaudio::KeptChange> kept;
-    for (const Changed& changed : m_changed)
-        kept.push_back({changed.app, changed.endpoint, changed.before, changed.set});
-    m_kept.write(kept);
+    m_kept.write(m_changed);
+    if (m_observer)
+        m_observer->changedSessionsChanged(m_changed);
 }
 
 void CoreAudioImpl::restoreKept(const char* functionName) {
@@ -77,23 +66,21 @@ void CoreAudioImpl::restoreKept(const char* functionName) {
         return;
     const vexlo::coreaudio::AppNames names;
     for (const vexlo::coreaudio::KeptChange& change : kept) {
-        for (const ListedAudioSession& session : listed) {
-            if (session.endpoint != change.endpoint ||
-                !vexlo::policy::sameAppName(names.appOf(session.processId), change.app))
-                continue;
-            if (!same(session.level, change.set)) {
-                logMessage(functionName, __LINE__,
-                           "Audio session of " + narrow(change.app) +
-                               " left changed by an earlier call was changed since: left as it is");
-                continue;
-            }
-            const HRESULT hr = change.before.muted != change.set.muted
-                                   ? session.volume->SetMute(change.before.muted, nullptr)
-                                   : session.volume->SetMasterVolume(change.before.volume, nullptr);
-            if (SUCCEEDED(hr))
-                logMessage(functionName, __LINE__,
-                           "Restored the audio session of " + narrow(change.app) +
-                               " left changed by an earlier call");
+        HRESULT hr = S_OK;
+        switch (vexlo::coreaudio::restoreChange(listed, change, names, hr)) {
+        case vexlo::coreaudio::Restore::ChangedSince:
+            logMessage(functionName, __LINE__,
+                       "Audio session of " + narrow(change.app) +
+                           " left changed by an earlier call was changed since: left as it is");
+            break;
+        case vexlo::coreaudio::Restore::Restored:
+            logMessage(functionName, __LINE__,
+                       "Restored the audio session of " + narrow(change.app) +
+                           " left changed by an earlier call");
+            break;
+        case vexlo::coreaudio::Restore::Failed:
+        case vexlo::coreaudio::Restore::Gone:
+            break;
         }
     }
     m_kept.write({});
@@ -134,7 +121,7 @@ void CoreAudioImpl::pauseMedia(int) {
                    "Core Audio lists no active render endpoint: no app lowered or muted");
     if (FAILED(failure))
         logMessage(kPause, __LINE__,
-                   "Core Audio failed (" + hex(failure) +
+                   "Core Audio failed (" + vexlo::win::hresultText(failure) +
                        "): apps of endpoints it could not list are not lowered or muted");
     const std::vector<std::wstring> paused =
         m_pausedApps ? m_pausedApps() : std::vector<std::wstring>();
@@ -167,7 +154,8 @@ void CoreAudioImpl::pauseMedia(int) {
             m_changed.pop_back();
             keep();
             logMessage(kPause, __LINE__,
-                       "Audio session of " + narrow(app) + " was not changed: failed " + hex(hr));
+                       "Audio session of " + narrow(app) + " was not changed: failed " +
+                           vexlo::win::hresultText(hr));
             continue;
         }
         logMessage(kPause, __LINE__,
@@ -192,32 +180,30 @@ void CoreAudioImpl::playMedia(int) {
     UINT endpoints = 0;
     const std::vector<ListedAudioSession> listed =
         vexlo::coreaudio::listAudioSessions(*runtime, failure, endpoints);
+    const vexlo::coreaudio::AppNames names;
     for (const Changed& session : changed) {
-        const ListedAudioSession* now = nullptr;
-        for (const ListedAudioSession& candidate : listed) {
-            if (candidate.processId == session.processId && candidate.endpoint == session.endpoint)
-                now = &candidate;
-        }
-        if (!now) {
+        HRESULT hr = S_OK;
+        switch (vexlo::coreaudio::restoreChange(listed, session, names, hr)) {
+        case vexlo::coreaudio::Restore::Gone:
             logMessage(kPlay, __LINE__,
                        "Audio session of " + narrow(session.app) + " is gone: nothing to restore");
-            continue;
-        }
-        if (!same(now->level, session.set)) {
+            break;
+        case vexlo::coreaudio::Restore::ChangedSince:
             logMessage(kPlay, __LINE__,
                        "Audio session of " + narrow(session.app) +
                            " was changed during the call: left as it is");
-            continue;
+            break;
+        case vexlo::coreaudio::Restore::Restored:
+            logMessage(kPlay, __LINE__, "Restored the audio session of " + narrow(session.app));
+            break;
+        case vexlo::coreaudio::Restore::Failed:
+            logMessage(kPlay, __LINE__,
+                       "Audio session of " + narrow(session.app) + " was not restored: failed " +
+                           vexlo::win::hresultText(hr));
+            break;
         }
-        const HRESULT hr = session.before.muted != session.set.muted
-                               ? now->volume->SetMute(session.before.muted, nullptr)
-                               : now->volume->SetMasterVolume(session.before.volume, nullptr);
-        logMessage(kPlay, __LINE__,
-                   SUCCEEDED(hr) ? "Restored the audio session of " + narrow(session.app)
-                                 : "Audio session of " + narrow(session.app) +
-                                       " was not restored: failed " + hex(hr));
     }
-    m_kept.write({});
+    keep(); // nothing left changed: the file and the record are cleared
 }
 
 void CoreAudioImpl::logMessage(const char* functionName, int line, const std::string& message) {

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "CLogManager.h"
-#include "adapters/coreaudio/AudioSessionList.h"
-#include "adapters/coreaudio/KeptChanges.h"
+#include "coreaudio/AudioSessionList.h"
+#include "coreaudio/KeptChanges.h"
 #include "interfaces/IMediaPlayerFunctions.h"
 
 namespace vexlo::coreaudio {
@@ -52,12 +52,19 @@ public:
     bool isMediaPlayerOpen() override;
 
     // A session the adapter changed: whose, where, before and as set.
-    struct Changed {
-        std::wstring app, endpoint;
-        DWORD processId;
-        vexlo::coreaudio::Level before, set;
-    };
+    using Changed = vexlo::coreaudio::KeptChange;
     const std::vector<Changed>& changedSessions() const { return m_changed; }
+
+    // Told what the adapter has changed and not restored, each time that
+    // changes: before each change, and once the restore is done.
+    class ChangeObserver {
+    public:
+        virtual void changedSessionsChanged(const std::vector<Changed>& changed) = 0;
+
+    protected:
+        ~ChangeObserver() = default;
+    };
+    void observeChanges(ChangeObserver* observer) { m_observer = observer; }
 
 private:
     const vexlo::coreaudio::Ole32* ole32(const char* functionName);
@@ -69,6 +76,7 @@ private:
 
     std::weak_ptr<VexloLogManager::CLogManager> m_logManager;
     PausedApps m_pausedApps;
+    ChangeObserver* m_observer = nullptr;
     std::unique_ptr<vexlo::coreaudio::Ole32> m_ole32;
     std::vector<Changed> m_changed;
     vexlo::coreaudio::KeptChanges m_kept;

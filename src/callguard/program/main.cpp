@@ -7,7 +7,8 @@
 // library is unloaded with a pause outstanding, the guard finishes the call
 // in the host's place, under the same rules as playMedia (the classic player
 // through the remoting program, the media sessions through the system's
-// sessions), and ends. It has no window.
+// sessions, the lowered and muted audio sessions through Core Audio), and
+// ends. It has no window.
 
 #include <windows.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "callguard/record/CallRecord.h"
+#include "callguard/program/FinishAudio.h"
 #include "callguard/program/FinishWmp.h"
 #include "callguard/program/GuardArguments.h"
 #include "callguard/program/GuardLog.h"
@@ -55,21 +57,32 @@ void finishTheCall(const vexlo::win::MappedView& view, GuardLog& log) {
     if (contents.sessionsPastRoom != 0)
         log.write(std::to_string(contents.sessionsPastRoom) +
                   " paused media sessions past the record's room: not guarded");
-    if (!contents.wmpPaused && contents.sessions.empty()) {
+    if (contents.audioPastRoom != 0)
+        log.write(std::to_string(contents.audioPastRoom) +
+                  " changed audio sessions past the record's room: not guarded");
+    if (!contents.wmpPaused && contents.sessions.empty() && contents.audio.empty()) {
         log.write("nothing outstanding");
         return;
     }
-    // Both at once: the remoting window's look-ups and the sessions'
-    // deadlines together stay within the guard's bound.
+    // All at once: the remoting window's look-ups, the sessions' deadlines
+    // and the audio sessions' restore together stay within the guard's bound.
     std::future<std::string> wmp;
     if (contents.wmpPaused)
         wmp = std::async(std::launch::async, vexlo::callguard::program::finishWmp);
+    std::future<std::vector<std::string>> audio;
+    if (!contents.audio.empty())
+        audio =
+            std::async(std::launch::async, vexlo::callguard::program::finishAudio, contents.audio);
     if (!contents.sessions.empty()) {
         for (const std::string& line : vexlo::callguard::program::finishSessions(contents.sessions))
             log.write(line);
     }
     if (wmp.valid())
         log.write(wmp.get());
+    if (audio.valid()) {
+        for (const std::string& line : audio.get())
+            log.write(line);
+    }
 }
 
 // The first stage: starts the guard proper with the same handles and the

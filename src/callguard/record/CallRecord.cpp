@@ -1,5 +1,6 @@
 #include "callguard/record/CallRecord.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -102,6 +103,53 @@ bool loadSessions(const CallRecord& copy, Contents& contents) {
     return true;
 }
 
+using vexlo::coreaudio::KeptChange;
+
+bool isVolume(float volume) {
+    return std::isfinite(volume) && volume >= 0.0f && volume <= 1.0f;
+}
+
+bool fits(const KeptChange& change) {
+    return !change.app.empty() && fits(change.app) && !change.endpoint.empty() &&
+           fits(change.endpoint) && isVolume(change.before.volume) && isVolume(change.set.volume);
+}
+
+void store(RecordedAudioChange& recorded, const KeptChange& change) {
+    store(recorded.app, change.app);
+    store(recorded.endpoint, change.endpoint);
+    recorded.processId = change.processId;
+    recorded.beforeVolume = change.before.volume;
+    recorded.setVolume = change.set.volume;
+    recorded.beforeMuted = change.before.muted ? 1 : 0;
+    recorded.setMuted = change.set.muted ? 1 : 0;
+}
+
+bool load(const RecordedAudioChange& recorded, KeptChange& change) {
+    if (!load(recorded.app, change.app) || change.app.empty() ||
+        !load(recorded.endpoint, change.endpoint) || change.endpoint.empty() ||
+        recorded.processId == 0 || !isVolume(recorded.beforeVolume) ||
+        !isVolume(recorded.setVolume) || !isFlag(recorded.beforeMuted) ||
+        !isFlag(recorded.setMuted))
+        return false;
+    change.processId = recorded.processId;
+    change.before = {recorded.beforeVolume, recorded.beforeMuted == 1};
+    change.set = {recorded.setVolume, recorded.setMuted == 1};
+    return true;
+}
+
+bool loadAudio(const CallRecord& copy, Contents& contents) {
+    if (copy.audioCount > kAudioRoom)
+        return false;
+    std::vector<KeptChange> audio(copy.audioCount);
+    for (std::uint32_t index = 0; index < copy.audioCount; ++index) {
+        if (!load(copy.audio[index], audio[index]))
+            return false;
+    }
+    contents.audio = std::move(audio);
+    contents.audioPastRoom = copy.audioPastRoom;
+    return true;
+}
+
 } // namespace
 
 Reading readCallRecord(const void* view, std::size_t viewBytes, Contents& contents) {
@@ -117,7 +165,7 @@ Reading readCallRecord(const void* view, std::size_t viewBytes, Contents& conten
     if ((before & 1) != 0 || before != after)
         return Reading::Torn;
     Contents read;
-    if (!isFlag(copy->wmpPaused) || !loadSessions(*copy, read))
+    if (!isFlag(copy->wmpPaused) || !loadSessions(*copy, read) || !loadAudio(*copy, read))
         return Reading::Malformed;
     read.wmpPaused = copy->wmpPaused == 1;
     contents = std::move(read);
@@ -145,6 +193,21 @@ void writeSessions(CallRecord& record, const std::vector<PausedSession>& session
         }
         record.sessionCount = count;
         record.sessionsPastRoom = past;
+    });
+}
+
+void writeAudioChanges(CallRecord& record,
+                       const std::vector<vexlo::coreaudio::KeptChange>& changes) {
+    writeBetweenMoves(record, [&] {
+        std::uint32_t count = 0, past = 0;
+        for (const vexlo::coreaudio::KeptChange& change : changes) {
+            if (count < kAudioRoom && change.processId != 0 && fits(change))
+                store(record.audio[count++], change);
+            else
+                ++past;
+        }
+        record.audioCount = count;
+        record.audioPastRoom = past;
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What one library instance has paused and not yet resumed, kept in an
-// unnamed section that the library shares with its call guard alone. The
+// unnamed section that the library shares with its call guard alone, and
+// what its Core Audio adapter has changed and not yet restored. The
 // library writes it before it posts or commands a pause and after every
 // resume; the guard reads it once the host has ended or the library has been
 // unloaded. The record never reaches a file.
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "coreaudio/KeptChanges.h"
 #include "sessions/PausedSession.h"
 
 namespace vexlo::callguard::record {
@@ -44,6 +46,19 @@ struct RecordedSession {
     std::int64_t itemPosition, publishedAt, notedAt;
 };
 
+// Room for this many audio sessions that the Core Audio adapter changed; one
+// past it is counted, as a session past the room.
+constexpr std::uint32_t kAudioRoom = 32;
+
+// An audio session changed for the call: its app, its endpoint's id, its
+// process, its volume (0 to 1) and mute (0 or 1) before, and as set.
+struct RecordedAudioChange {
+    RecordedText app, endpoint;
+    std::uint32_t processId;
+    float beforeVolume, setVolume;
+    std::uint32_t beforeMuted, setMuted;
+};
+
 struct CallRecord {
     std::uint32_t magic;
     std::uint32_t size;
@@ -54,6 +69,10 @@ struct CallRecord {
     std::uint32_t sessionCount;
     std::uint32_t sessionsPastRoom;
     RecordedSession sessions[kSessionRoom];
+    // The Core Audio adapter's changed sessions: the first audioCount entries.
+    std::uint32_t audioCount;
+    std::uint32_t audioPastRoom;
+    RecordedAudioChange audio[kAudioRoom];
 };
 
 // "VXCR" as it lies in memory.
@@ -64,6 +83,8 @@ struct Contents {
     bool wmpPaused = false;
     std::vector<vexlo::sessions::PausedSession> sessions;
     std::uint32_t sessionsPastRoom = 0;
+    std::vector<vexlo::coreaudio::KeptChange> audio;
+    std::uint32_t audioPastRoom = 0;
 };
 
 enum class Reading { Read, Torn, Malformed };
@@ -78,5 +99,8 @@ void initializeCallRecord(CallRecord& record);
 void writeWmpPaused(CallRecord& record, bool paused);
 // Replaces the recorded sessions with `sessions`, as many as fit.
 void writeSessions(CallRecord& record, const std::vector<vexlo::sessions::PausedSession>& sessions);
+// Replaces the recorded audio changes with `changes`, as many as fit.
+void writeAudioChanges(CallRecord& record,
+                       const std::vector<vexlo::coreaudio::KeptChange>& changes);
 
 } // namespace vexlo::callguard::record

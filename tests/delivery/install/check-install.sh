@@ -105,7 +105,7 @@ extra=$(cd "$sdk/bin" && find . -type f |
           grep -v -e '\.dll$' -e '/ZovozazeRozoZUR\.exe$' -e '^\./VexloCallGuard\.exe$' || true)
 [ -z "$extra" ] || fail "bin/ holds more than the runtime: $extra"
 standins=$(cd "$sdk/standins" && ls | paste -sd' ')
-[ "$standins" = "VexloStandinControl.dll VexloStandinSessions.dll standin_player.exe" ] ||
+[ "$standins" = "VexloStandinControl.dll VexloStandinEndpoints.dll VexloStandinSessions.dll standin_player.exe" ] ||
   fail "standins/ holds $standins"
 while IFS= read -r -d '' binary; do
   sections=$("${OBJDUMP:-i686-w64-mingw32-objdump}" -h "$binary" | awk '$2 ~ /^\.debug/ {print $2}')

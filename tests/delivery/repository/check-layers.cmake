@@ -22,11 +22,17 @@ set(rules
   "src/sessions src/adapters"
   "src/sessions src/callguard"
   "src/sessions src/manager"
-  # The record knows the sessions engine's paused session, no adapter.
+  # The Core Audio engine sits below the adapter and the guard that link it.
+  "src/coreaudio src/adapters"
+  "src/coreaudio src/callguard"
+  "src/coreaudio src/manager"
+  # The record knows the sessions engine's paused session and the Core Audio
+  # engine's change, no adapter.
   "src/callguard/record src/adapters"
   "src/callguard/record src/manager"
-  # The guard program links "the sessions engine, the record and the
-  # decision log's writer, never an adapter or the manager".
+  # The guard program links "the sessions engine, the Core Audio engine,
+  # the record and the decision log's writer (...), never an adapter or the
+  # manager".
   "src/callguard/program src/adapters"
   "src/callguard/program src/manager"
   "src/callguard/program src/callguard/library"

@@ -5,7 +5,8 @@
 # during the call and playing after it; paused or stopped: untouched) and says
 # so, exiting 0. A user who plays and pauses again during the call finds
 # both players paused after it. A host ended mid-call has both players
-# playing again, resumed by its call guard.
+# playing again, resumed by its call guard. An app with no media session is
+# lowered and restored when the host's policy lowers.
 set -uo pipefail
 source_dir=$1 build_dir=$2
 failures=0
@@ -59,6 +60,25 @@ for verdict in "Windows Media Player, playing: paused, then resumed by the call 
                "guard   classic player: play posted to the remoting program"; do
   if [ "$status" -ne 0 ] || [[ "$out" != *"$verdict"* ]]; then
     echo "FAILED: demo.sh --host-dies exited $status, lacking '$verdict':"
+    echo "$out" | sed 's/^/    /'
+    failures=$((failures + 1))
+    break
+  fi
+done
+# An app with no media session, lowered by the host's default action: the
+# timeline shows the lowering and the restore, and the verdict expects both.
+out=$(VEXLO_BUILD_DIR=$build_dir timeout 120 bash "$source_dir/tools/demo.sh" \
+        --silent-app playing --policy lower:20 --call-seconds 1 2>&1)
+status=$?
+[ "$status" -ne 124 ] || out+=$'\n'"(demo.sh did not end within 120 s: ended)"
+for verdict in "Lowered the audio session of SilentApp.exe from 80% to 16%" \
+               "Restored the audio session of SilentApp.exe" \
+               "SilentApp.exe during call 1: heard at 16%" \
+               "SilentApp.exe after call 1: heard at 80%" \
+               "SilentApp.exe (no media session), playing: lowered to 20% of its volume, then restored" \
+               "Windows Media Player, playing: left playing"; do
+  if [ "$status" -ne 0 ] || [[ "$out" != *"$verdict"* ]]; then
+    echo "FAILED: demo.sh --silent-app playing --policy lower:20 exited $status, lacking '$verdict':"
     echo "$out" | sed 's/^/    /'
     failures=$((failures + 1))
     break

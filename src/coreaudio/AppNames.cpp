@@ -1,4 +1,4 @@
-#include "adapters/coreaudio/AppNames.h"
+#include "coreaudio/AppNames.h"
 
 #include <psapi.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "adapters/coreaudio/Ole32.h"
+#include "coreaudio/Ole32.h"
 #include "win/ComPtr.h"
 
 namespace vexlo::coreaudio {

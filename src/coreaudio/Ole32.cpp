@@ -1,4 +1,4 @@
-#include "adapters/coreaudio/Ole32.h"
+#include "coreaudio/Ole32.h"
 
 namespace vexlo::coreaudio {
 

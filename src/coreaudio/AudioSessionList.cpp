@@ -1,4 +1,4 @@
-#include "adapters/coreaudio/AudioSessionList.h"
+#include "coreaudio/AudioSessionList.h"
 
 #include <mmdeviceapi.h>
 

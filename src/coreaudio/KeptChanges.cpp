@@ -1,4 +1,4 @@
-#include "adapters/coreaudio/KeptChanges.h"
+#include "coreaudio/KeptChanges.h"
 
 #include <cmath>
 

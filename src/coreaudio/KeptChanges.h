@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "adapters/coreaudio/AudioSessionList.h"
+#include "coreaudio/AudioSessionList.h"
 
 namespace vexlo::coreaudio {
 
+// A change to one app's audio session on one endpoint. The file does not
+// hold the process, which a later instance could not rely on: 0 there.
 struct KeptChange {
     std::wstring app, endpoint;
+    DWORD processId = 0;
     Level before, set;
 };
 
