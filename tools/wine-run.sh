@@ -70,7 +70,9 @@ trap 'kill -TERM "$program" 2>/dev/null' TERM INT HUP
 watcher=
 if [ -n "$bound" ]; then
   (
-    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    # Ended before its sleep has started, it has nothing to end but itself.
+    sleeper=
+    trap 'kill ${sleeper:+"$sleeper"} 2>/dev/null; exit 0' TERM
     sleep $((bound + 10)) &
     sleeper=$!
     wait "$sleeper"
@@ -94,7 +96,10 @@ while kill -0 "$program" 2>/dev/null; do
 done
 if [ -n "$watcher" ]; then
   kill -TERM "$watcher" 2>/dev/null
-  wait "$watcher" 2>/dev/null || status=124
+  # Only the watcher's own verdict (1) says the program overstayed; one ended
+  # by the TERM before its trap was set says nothing.
+  wait "$watcher" 2>/dev/null
+  [ $? -ne 1 ] || status=124
 fi
 [ -z "$served" ] || still_served || server_gone "ended while it ran"
 exit "$status"
