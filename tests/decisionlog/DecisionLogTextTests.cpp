@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "harness/TemporaryFile.h"
+#include "harness/AppDataFolder.h"
 #include "decisionlog/DecisionLog.h"
-
-using vexlo::harness::TemporaryFile;
 
 namespace {
 
@@ -34,23 +32,9 @@ void PrintTo(const TextRow& row, std::ostream* out) {
 
 class DecisionLogText : public testing::TestWithParam<TextRow> {
 protected:
-    void SetUp() override {
-        CreateDirectoryW(m_appData.c_str(), nullptr);
-        wchar_t saved[MAX_PATH] = {};
-        m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
-        m_savedAppData = saved;
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str());
-    }
-    void TearDown() override {
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
-        DeleteFileW(m_log.c_str());
-        RemoveDirectoryW(m_folder.c_str());
-        RemoveDirectoryW(m_appData.c_str());
-    }
-
     // The file's lines, each with its end ("\r\n") split off.
     std::vector<std::string> lines() const {
-        std::ifstream in(m_log.c_str(), std::ios::binary);
+        std::ifstream in(m_appData.log().c_str(), std::ios::binary);
         const std::string all((std::istreambuf_iterator<char>(in)),
                               std::istreambuf_iterator<char>());
         std::vector<std::string> lines;
@@ -62,12 +46,7 @@ protected:
         return lines;
     }
 
-    TemporaryFile m_base{L"dlt"};
-    const std::wstring m_appData = m_base.path() + L".d";
-    const std::wstring m_folder = m_appData + L"\\Vexlo";
-    const std::wstring m_log = m_folder + L"\\ZovozazeRozoZUR.log";
-    bool m_hadAppData = false;
-    std::wstring m_savedAppData;
+    vexlo::harness::AppDataFolder m_appData{L"ZovozazeRozoZUR.log"};
 };
 
 TEST_P(DecisionLogText, IsOneLineEscaped) {

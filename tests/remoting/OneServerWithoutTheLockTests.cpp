@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/TemporaryFile.h"
+#include "harness/AppDataFolder.h"
 #include "remoting/MeetingHosts.h"
 #include "remoting/OneServerSuite.h"
 #include "remoting/RemotingPrograms.h"
@@ -69,25 +69,8 @@ UniqueHandle squat(Squat how) {
 
 class OneServerWithoutTheLock : public OneServer, public testing::WithParamInterface<SquatRow> {
 protected:
-    void SetUp() override {
-        CreateDirectoryW(m_appData.c_str(), nullptr);
-        wchar_t saved[MAX_PATH] = {};
-        m_hadAppData = GetEnvironmentVariableW(L"LOCALAPPDATA", saved, MAX_PATH) > 0;
-        m_savedAppData = saved;
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_appData.c_str()); // the hosts' and programs'
-        OneServer::SetUp();
-    }
-    void TearDown() override {
-        OneServer::TearDown();
-        SetEnvironmentVariableW(L"LOCALAPPDATA", m_hadAppData ? m_savedAppData.c_str() : nullptr);
-        for (const std::wstring& file : {m_log, m_log + L".1"})
-            DeleteFileW(file.c_str());
-        RemoveDirectoryW(m_folder.c_str());
-        RemoveDirectoryW(m_appData.c_str());
-    }
-
     std::vector<std::string> logLines() const {
-        std::ifstream in(m_log.c_str(), std::ios::binary);
+        std::ifstream in(m_appData.log().c_str(), std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
@@ -118,12 +101,9 @@ protected:
         return pauses;
     }
 
-    TemporaryFile m_base{L"osl"};
-    const std::wstring m_appData = m_base.path() + L".d";
-    const std::wstring m_folder = m_appData + L"\\Vexlo";
-    const std::wstring m_log = m_folder + L"\\ZovozazeRozoZUR.log";
-    bool m_hadAppData = false;
-    std::wstring m_savedAppData;
+    // The hosts' and programs' local application data folder, from before
+    // the fixture's set-up until after its tear-down.
+    vexlo::harness::AppDataFolder m_appData{L"ZovozazeRozoZUR.log"};
 };
 
 TEST_P(OneServerWithoutTheLock, TwoHostsWhoseFirstCallsMeet) {
@@ -131,7 +111,7 @@ TEST_P(OneServerWithoutTheLock, TwoHostsWhoseFirstCallsMeet) {
     for (int round = 0; round < row.rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         endProcessesNamed(kRemotingName);
-        DeleteFileW(m_log.c_str());
+        DeleteFileW(m_appData.log().c_str());
         const UniqueHandle squatter = squat(row.squat);
         ASSERT_TRUE(squatter) << "the lock's name could not be taken, error " << GetLastError();
         const std::wstring name = L"VexloUnlocked." + std::to_wstring(GetCurrentProcessId()) +
