@@ -163,7 +163,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ParseLowerNegative", [] { return parsed("lower:-1"); }, PolicyBadLevel},
         BadInput{"ParseLowerNotANumber", [] { return parsed("lower:20x"); }, PolicyBadLevel},
         BadInput{"ParseLowerHuge", [] { return parsed("lower:99999999999"); }, PolicyBadLevel},
-        BadInput{"ParseMuteWithLevel", [] { return parsed("mute:5"); }, PolicyUnknownAction}),
+        BadInput{"ParseMuteWithLevel", [] { return parsed("mute:5"); }, PolicyUnknownAction},
+        BadInput{"TextEmpty", [] { return CMediaPolicy::setPolicyText(L""); }, PolicyUnknownAction},
+        BadInput{"TextTrailingComma", [] { return CMediaPolicy::setPolicyText(L"lower:20,"); },
+                 PolicyUnknownAction},
+        BadInput{"TextBadNameAfterAGoodEntry",
+                 [] { return CMediaPolicy::setPolicyText(L"lower:20,a\\b.exe=mute"); },
+                 PolicyBadAppName},
+        BadInput{"TextNoName", [] { return CMediaPolicy::setPolicyText(L"leave,=mute"); },
+                 PolicyBadAppName},
+        BadInput{"TextBadLevel", [] { return CMediaPolicy::setPolicyText(L"x.exe=lower:101"); },
+                 PolicyBadLevel},
+        BadInput{"TextUnknownAction",
+                 [] { return CMediaPolicy::setPolicyText(L"x.exe=mute,y.exe=louder"); },
+                 PolicyUnknownAction},
+        BadInput{"TextActionBeyondAscii",
+                 [] { return CMediaPolicy::setPolicyText(L"x.exe=mut\u00e9"); },
+                 PolicyUnknownAction},
+        BadInput{"TextSpaceAroundAnAction",
+                 [] { return CMediaPolicy::setPolicyText(L"lower:20, mute"); },
+                 PolicyUnknownAction},
+        BadInput{"TextOneAppTooMany",
+                 [] {
+                     std::wstring text = L"leave";
+                     for (unsigned i = 0; i < kMaxApps; ++i)
+                         text += L",app" + std::to_wstring(i) + L".exe=mute";
+                     return CMediaPolicy::setPolicyText(text);
+                 },
+                 PolicyTooManyApps}),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 TEST_F(PolicyLibrary, TheLongestNameAndTheLastAppAreTakenOneMoreIsNot) {
@@ -194,6 +221,32 @@ TEST_F(PolicyLibrary, ReadsEveryActionAsWritten) {
         EXPECT_EQ(action, row.action) << row.text;
         EXPECT_EQ(level, row.level) << row.text;
     }
+}
+
+// Each entry sets what the host's own call would; the last word on the
+// default, or on an app, is the one kept.
+TEST_F(PolicyLibrary, ReadsAPolicyAsWrittenEntryByEntry) {
+    ASSERT_EQ(CMediaPolicy::setAppAction(L"kept.exe", Mute), PolicySet);
+    ASSERT_EQ(CMediaPolicy::setPolicyText(
+                  L"lower:20,SomePlayer.exe=pause,game.exe=leave,odd=name.exe=lower:5,"
+                  L"someplayer.EXE=mute,mute,lower:35"),
+              PolicySet);
+    const auto policy = CallPolicy::readFromHost();
+    const struct {
+        const wchar_t* app;
+        Action action;
+        std::uint32_t level;
+    } rows[] = {{L"someplayer.exe", Action::Mute, 0},
+                {L"game.exe", Action::LeaveAlone, 0},
+                {L"odd=name.exe", Action::Lower, 5},
+                {L"kept.exe", Action::Mute, 0},
+                {L"anything.exe", Action::Lower, 35}};
+    for (const auto& row : rows) {
+        const vexlo::policy::Decision decision = policy->decisionFor(row.app);
+        EXPECT_EQ(decision.action, row.action) << row.app;
+        EXPECT_EQ(decision.level, row.level) << row.app;
+    }
+    EXPECT_EQ(copyOfPolicy()->ruleCount, 4u);
 }
 
 TEST_F(PolicyLibrary, EveryResultIsDescribedInItsOwnWords) {

@@ -12,6 +12,12 @@
 // or with nothing set, every app is paused where it can be and nothing is
 // lowered or muted. The host's own process is never touched.
 //
+// A process whose environment holds VEXLO_MEDIA_POLICY starts with the
+// policy it names, in setPolicyText's words ("lower:20,game.exe=leave"), as
+// though the host had set that first: the host's own settings change it as
+// they would change any other. A text that setPolicyText refuses is not used
+// at all. This lets a host be tried with a policy without being rebuilt.
+//
 // Every operation is safe from any thread. An operation that fails changes
 // nothing and says why in its result.
 
@@ -57,7 +63,14 @@ public:
                                                            MediaAction action, int level = 0);
     // The app takes the default again.
     VEXLO_MEDIAPOLICY_API static PolicyResult removeAppAction(const std::wstring& executableName);
-    // Back to the policy of a host that never set one.
+    // Sets actions written as text, as a settings file holds them: entries
+    // separated by commas, each "ACTION" (the default) or "APP=ACTION" (the
+    // app's own), ACTION as parseAction reads it, for example
+    // "lower:20,someplayer.exe=pause". All or nothing: a bad entry's result,
+    // and nothing set.
+    VEXLO_MEDIAPOLICY_API static PolicyResult setPolicyText(const std::wstring& text);
+    // Every app paused, nothing lowered or muted: the policy of a host that
+    // never set one, whatever the environment named.
     VEXLO_MEDIAPOLICY_API static void resetPolicy();
 
     // Reads an action as people write it: "pause", "lower:LEVEL" (0 to 100),

@@ -9,10 +9,9 @@
 //     it and waits for the inherited event <go>), inheritable (makes
 //     kInheritables inheritable events that no child of the library may
 //     get), quit (returns from main), die (ends its own process at once),
-//     policy=ACTION (the default action: pause, lower:LEVEL, mute or leave)
-//     or policy=APP=ACTION (the action of the app APP, an executable's name),
-//     set through VexloMediaPolicy.dll. After the last step it waits to be
-//     ended.
+//     policy=TEXT (actions as VexloMediaPolicy.dll's setPolicyText reads
+//     them: "lower:20", "wmplayer.exe=leave"). After the last step it waits
+//     to be ended.
 
 #include <windows.h>
 
@@ -31,22 +30,6 @@ namespace {
 
 HANDLE handleArgument(const char* text) {
     return reinterpret_cast<HANDLE>(static_cast<ULONG_PTR>(std::strtoul(text, nullptr, 10)));
-}
-
-// "ACTION" or "APP=ACTION", after "policy=".
-bool setPolicy(const std::string& text) {
-    using VexloMediaPolicy::CMediaPolicy;
-    const std::string::size_type equals = text.find('=');
-    VexloMediaPolicy::MediaAction action;
-    int level;
-    const std::string actionText = equals == std::string::npos ? text : text.substr(equals + 1);
-    if (CMediaPolicy::parseAction(actionText, action, level) != VexloMediaPolicy::PolicySet)
-        return false;
-    if (equals == std::string::npos)
-        return CMediaPolicy::setDefaultAction(action, level) == VexloMediaPolicy::PolicySet;
-    const std::string app = text.substr(0, equals);
-    return CMediaPolicy::setAppAction(std::wstring(app.begin(), app.end()), action, level) ==
-           VexloMediaPolicy::PolicySet;
 }
 
 // Kept until the host is ended.
@@ -83,8 +66,11 @@ public:
             TerminateProcess(GetCurrentProcess(), 3);
         if (std::strcmp(step, "inheritable") == 0)
             return makeInheritables();
-        if (std::strncmp(step, "policy=", 7) == 0)
-            return setPolicy(step + 7);
+        if (std::strncmp(step, "policy=", 7) == 0) {
+            const std::string text = step + 7; // ASCII, as the tests write it
+            return VexloMediaPolicy::CMediaPolicy::setPolicyText(
+                       std::wstring(text.begin(), text.end())) == VexloMediaPolicy::PolicySet;
+        }
         if (std::strcmp(step, "load") == 0)
             return !m_manager && load();
         if (!m_manager)
