@@ -43,6 +43,9 @@
 // --audio ENDPOINTS  have an audio session on each endpoint listed
 //                 ("0", "0,1") of the stand-in endpoints' world, active
 //                 while it plays, removed when it exits
+// --record-audio  also record its sessions' volume and mute, at the start
+//                 and at each change (looked at every 50 ms), as
+//                   audio <endpoint> <percent>% muted|unmuted
 // --silent-app    be neither Windows Media Player nor a media session: an
 //                 app heard only through its audio sessions
 // --help          what it is and its options (kHelp), and nothing else
@@ -79,6 +82,18 @@ HWND s_window = nullptr;
 std::wstring s_userInCall;
 bool s_userActed = false;
 const UINT kUserDelayMs = 300; // after the pause, as a person would
+
+// Prints an event, and appends it to the record when there is one.
+void record(const std::wstring& line) {
+    std::wprintf(L"standin player: %ls\n", line.c_str());
+    std::fflush(stdout);
+    if (s_recordFile.empty())
+        return;
+    if (FILE* file = _wfopen(s_recordFile.c_str(), L"a")) {
+        std::fwprintf(file, L"%ls\n", line.c_str());
+        std::fclose(file);
+    }
+}
 
 // The player's audio sessions in the stand-in endpoints' world.
 class AudioSessions {
@@ -124,6 +139,33 @@ public:
             return 0;
         });
     }
+    // Records each session's volume and mute that differs from what it
+    // recorded last ("audio 0 20% unmuted"), as someone listening would
+    // notice it.
+    void recordChanges() {
+        if (!m_world)
+            return;
+        std::vector<std::wstring> heard =
+            m_world->with([&](vexlo::standins::endpoints::World& world) {
+                std::vector<std::wstring> lines;
+                for (const std::uint32_t endpoint : m_endpoints) {
+                    const int slot = vexlo::standins::endpoints::sessionOf(world, endpoint,
+                                                                           GetCurrentProcessId());
+                    if (slot < 0)
+                        continue;
+                    const auto& session = world.sessions[slot];
+                    lines.push_back(L"audio " + std::to_wstring(endpoint) + L" " +
+                                    std::to_wstring(int(session.volume * 100.0f + 0.5f)) + L"% " +
+                                    (session.muted ? L"muted" : L"unmuted"));
+                }
+                return lines;
+            });
+        for (size_t i = 0; i < heard.size(); ++i) {
+            if (i >= m_heard.size() || heard[i] != m_heard[i])
+                record(heard[i]);
+        }
+        m_heard = heard;
+    }
     ~AudioSessions() {
         if (!m_world)
             return;
@@ -139,9 +181,15 @@ public:
 private:
     std::unique_ptr<vexlo::standins::endpoints::SharedWorld> m_world;
     std::vector<std::uint32_t> m_endpoints;
+    std::vector<std::wstring> m_heard;
 };
 
 AudioSessions s_audio;
+const UINT kHearingMs = 50;
+
+void CALLBACK hearAudio(HWND, UINT, UINT_PTR, DWORD) {
+    s_audio.recordChanges();
+}
 
 const wchar_t* commandName(int command) {
     switch (command) {
@@ -189,14 +237,7 @@ void report(const std::wstring& cause) {
     s_audio.playing(s_playback->state() == vexlo::standins::kPlaying);
     const std::wstring line =
         cause + L" " + vexlo::win::widen(vexlo::standins::standinStateName(s_playback->state()));
-    std::wprintf(L"standin player: %ls\n", line.c_str());
-    std::fflush(stdout);
-    if (s_recordFile.empty())
-        return;
-    if (FILE* file = _wfopen(s_recordFile.c_str(), L"a")) {
-        std::fwprintf(file, L"%ls\n", line.c_str());
-        std::fclose(file);
-    }
+    record(line);
 }
 
 // A change of the player's: published, and a late timeline's publication
@@ -397,7 +438,7 @@ const wchar_t kUsage[] =
     L"                          [--user-in-call ACTION] [--ready-event NAME]\n"
     L"  for the project's tests: [--changing-for MS|never] [--session-mode MODE]\n"
     L"                           [--fail-with HRESULT] [--timeline KIND] [--no-album]\n"
-    L"                           [--audio ENDPOINTS] [--silent-app]\n";
+    L"                           [--audio ENDPOINTS [--record-audio]] [--silent-app]\n";
 
 const wchar_t kHelp[] =
     L"standin_player.exe: a stand-in for Windows Media Player or a music app, for trying a\n"
@@ -423,6 +464,8 @@ const wchar_t kHelp[] =
     L"  --no-album             publish no album title\n"
     L"  --audio ENDPOINTS      have an audio session on each endpoint listed (\"0\", \"0,1\")\n"
     L"                         of the stand-in endpoints, active while it plays\n"
+    L"  --record-audio         also record each session's volume and mute as it changes:\n"
+    L"                         audio ENDPOINT PERCENT% muted|unmuted\n"
     L"  --silent-app           be neither Windows Media Player nor a media session: an app\n"
     L"                         heard only through its audio sessions\n";
 
@@ -430,7 +473,7 @@ const wchar_t kHelp[] =
 
 int wmain(int argc, wchar_t** argv) {
     std::wstring readyEvent, session, audio;
-    bool silentApp = false;
+    bool silentApp = false, recordAudio = false;
     Playback::State state = vexlo::standins::kPlaying;
     Timeline timeline = Timeline::Live;
     long changingMs = -1; // -1: never ends
@@ -468,6 +511,8 @@ int wmain(int argc, wchar_t** argv) {
             audio = argv[++i];
         } else if (option == L"--silent-app") {
             silentApp = true;
+        } else if (option == L"--record-audio") {
+            recordAudio = true;
         } else if (option == L"--help" && argc == 2) {
             std::fputws(kHelp, stdout);
             return 0;
@@ -475,7 +520,7 @@ int wmain(int argc, wchar_t** argv) {
             valid = false;
         }
     }
-    if (!valid) {
+    if (!valid || (recordAudio && audio.empty())) {
         std::fwprintf(stderr, L"%ls", kUsage);
         std::fwprintf(stderr, L"(--help says what each option does)\n");
         return 2;
@@ -500,6 +545,10 @@ int wmain(int argc, wchar_t** argv) {
     if (state == vexlo::standins::kChanging && changingMs >= 0)
         SetTimer(nullptr, 0, UINT(changingMs), changeEnds);
     report(L"ready");
+    if (recordAudio) {
+        s_audio.recordChanges();
+        SetTimer(nullptr, 0, kHearingMs, hearAudio);
+    }
     signalReady(readyEvent);
     return vexlo::standins::pumpMessages();
 }

@@ -24,7 +24,11 @@
 # tells a host that did not run (a DLL missing, the static runtime), the
 # host's own session, paused and stopped sessions, a user who took over, and
 # a host ended mid-call (--end-host-after, Ctrl-C) whose call guard resumed
-# both players; a host folder at each subfolder's limit README's table gives
+# both players. With --policy, a host that links the media policy lowers a
+# media session's app and an app without one and restores both, keeps its
+# own action for the classic player, has its guard unmute what it muted
+# when it is ended, and leaves a paused app alone; a host that does not link
+# it is warned of. A host folder at each subfolder's limit README's table gives
 # reaches the player, one character past it logs the table's line. Each
 # shipped program's --help exits 0 with its text and leaves nothing. Last,
 # the host with its output piped finishes when it does.
@@ -278,12 +282,25 @@ rm "$work/no-dll/libwinpthread-1.dll"
 variant "$work/static" 's|"host.log"|"missing\\\\host.log"|' "-static-libgcc -static-libstdc++"
 # A host that calls for 30 s, to be ended in the middle of its call.
 variant "$work/long-call" 's/Sleep(2000)/Sleep(30000)/'
+# Hosts that link the media policy and set one action of their own, which
+# --policy's default does not override: the classic player is paused.
+own_action='s|#include "CMediaPlayerManager.h"|&\n#include "CMediaPolicy.h"|; s|^\( *\)std::puts("host: the call starts");|\1VexloMediaPolicy::CMediaPolicy::setAppAction(L"wmplayer.exe", VexloMediaPolicy::Pause);\n&|'
+variant "$work/policy" "$own_action" -lVexloMediaPolicy
+variant "$work/policy-long" "$own_action; s/Sleep(2000)/Sleep(30000)/" -lVexloMediaPolicy
+grep -q 'setAppAction(L"wmplayer.exe"' "$work/policy/host.cpp" || fail "the policy host's variant sets nothing"
 try_host_into "$runs/no-dll" "$work/no-dll/host.exe"
 try_host_into "$runs/static" "$work/static/host.exe"
 try_host_into "$runs/sessions" --player none --session host.exe --session MusicApp1:paused \
   --session MusicApp2:stopped "$host/plain/host.exe"
 try_host_into "$runs/user" --user played --session MusicApp1 "$host/plain/host.exe"
 try_host_into "$runs/ended" --session MusicApp1 --end-host-after 2 "$work/long-call/host.exe"
+try_host_into "$runs/lowered" --policy lower:20 --silent-app playing --session MusicApp.exe \
+  "$work/policy/host.exe"
+try_host_into "$runs/muted-ended" --policy mute --silent-app playing --player none \
+  --end-host-after 2 "$work/policy-long/host.exe"
+try_host_into "$runs/silent-paused" --policy mute --silent-app paused --player none \
+  "$work/policy/host.exe"
+try_host_into "$runs/policy-unseen" --policy leave --silent-app playing "$host/plain/host.exe"
 wait
 out=$(ran "$runs/no-dll" 53)
 expect_line "$out" "try-host: warning: libwinpthread-1.dll, which ..." "a DLL missing"
@@ -305,6 +322,19 @@ expect_line "$out" "Windows Media Player: paused during the call, resumed by the
 expect_line "$out" "MusicApp1: paused during the call, resumed by the call guard after the host ended (--end-host-after 2): Resumed media session MusicApp1" "--end-host-after 2"
 grep -q "for host [0-9]*: the host ended$" <<<"$out" || fail "--end-host-after 2: the guard's lines are not shown: $out"
 ! grep -q "Play media - start" <<<"$out" || fail "--end-host-after 2: the host lived to its resume: $out"
+out=$(ran "$runs/lowered" 0)
+expect_line "$out" "Windows Media Player: paused during the call and resumed after it" "the host's own action"
+expect_line "$out" "MusicApp.exe: not paused: the host's policy lowers it to 20%; its audio session: lowered from 100% to 20% during the call and restored after it" "--policy lower:20"
+expect_line "$out" "SilentApp.exe (no media session): lowered from 100% to 20% during the call and restored after it" "--policy lower:20"
+expect_line "$out" "audio 0 20% unmuted" "--policy lower:20"
+out=$(ran "$runs/muted-ended" 0)
+expect_line "$out" "SilentApp.exe (no media session): muted during the call, restored by the call guard after the host ended (--end-host-after 2): restored the audio session of SilentApp.exe" "--policy mute, the host ended"
+out=$(ran "$runs/silent-paused" 0)
+expect_line "$out" "SilentApp.exe (no media session): left alone: it was paused, and only apps playing at the pause are lowered or muted" "--silent-app paused"
+out=$(ran "$runs/policy-unseen" 0)
+expect_line "$out" "try-host: warning: host.exe does not import VexloMediaPolicy.dll: --policy reaches its calls only if it loads that library itself (link -lVexloMediaPolicy)" "a host without the policy"
+expect_line "$out" "SilentApp.exe (no media session): left playing: the host does not import VexloMediaPolicy.dll, so --policy did not reach its calls" "a host without the policy"
+expect_line "$out" "Windows Media Player: paused during the call and resumed after it" "a host without the policy"
 
 # Ctrl-C in the middle of the call, as a terminal sends it to try-host's
 # process group (perl gives the background job the default SIGINT back):

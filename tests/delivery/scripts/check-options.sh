@@ -135,6 +135,13 @@ scripts=(
   "try-host|--session App:loud host.exe|2|--session NAME:STATE takes playing, paused or stopped, not 'loud'"
   "try-host|--session :paused host.exe|2|try-host: --session needs a name"
   "try-host|--user loud host.exe|2|--user takes played, played-and-paused, sought or next-item, not 'loud'"
+  "try-host|--silent-app loud host.exe|2|--silent-app takes playing, paused or stopped, not 'loud'"
+  "try-host|--policy|2|try-host: --policy needs a policy, such as lower:20"
+  "try-host|--policy loud host.exe|2|--policy 'loud': 'loud' is not an action: use pause, lower:LEVEL, mute or leave"
+  "try-host|--policy game.exe=lower:101 host.exe|2|--policy 'game.exe=lower:101': 'lower:101': a level is 0 to 100"
+  "try-host|--policy lower:20,dir/game.exe=mute host.exe|2|'dir/game.exe' is not an app's name"
+  "try-host|--policy mute,=leave host.exe|2|'' is not an app's name"
+  "try-host|--policy lower:20, host.exe|2|--policy 'lower:20,': an empty entry"
   # Sourced: the shell that sources it goes on, with the status the file
   # returned.
   "source wine-env.sh|--help|0|usage: source wine-env.sh PREFIX"
