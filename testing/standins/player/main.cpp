@@ -10,6 +10,7 @@
 //                      [--session NAME [--session-mode MODE] [--fail-with HRESULT]
 //                       [--timeline KIND] [--no-album]]
 //                      [--record FILE] [--user-in-call ACTION] [--ready-event NAME]
+//                      [--audio ENDPOINTS [--record-audio]] [--silent-app]
 //                      | --help
 //
 // --paused, --stopped  start so instead of playing
@@ -436,9 +437,9 @@ bool timelineNamed(const std::wstring& name, Timeline& timeline) {
 const wchar_t kUsage[] =
     L"usage: standin_player.exe [--paused | --stopped] [--session NAME] [--record FILE]\n"
     L"                          [--user-in-call ACTION] [--ready-event NAME]\n"
+    L"                          [--audio ENDPOINTS [--record-audio]] [--silent-app]\n"
     L"  for the project's tests: [--changing-for MS|never] [--session-mode MODE]\n"
-    L"                           [--fail-with HRESULT] [--timeline KIND] [--no-album]\n"
-    L"                           [--audio ENDPOINTS [--record-audio]] [--silent-app]\n";
+    L"                           [--fail-with HRESULT] [--timeline KIND] [--no-album]\n";
 
 const wchar_t kHelp[] =
     L"standin_player.exe: a stand-in for Windows Media Player or a music app, for trying a\n"
@@ -454,6 +455,12 @@ const wchar_t kHelp[] =
     L"                         played, played-and-paused (plays, pauses again 0.3 s on),\n"
     L"                         sought (30 s on) or next-item\n"
     L"  --ready-event NAME     set the named event once it is ready\n"
+    L"  --audio ENDPOINTS      have an audio session on each endpoint listed (\"0\", \"0,1\")\n"
+    L"                         of the stand-in endpoints, active while it plays\n"
+    L"  --record-audio         also record each session's volume and mute as it changes:\n"
+    L"                         audio ENDPOINT PERCENT% muted|unmuted\n"
+    L"  --silent-app           be neither Windows Media Player nor a media session: an app\n"
+    L"                         heard only through its audio sessions\n"
     L"for the project's tests:\n"
     L"  --changing-for MS|never  start moving to an item, playing it MS ms later\n"
     L"  --session-mode MODE    how a session answers: normal, slow, fail, false, never,\n"
@@ -461,13 +468,7 @@ const wchar_t kHelp[] =
     L"  --fail-with HRESULT    what its failing operations end with (default 80004005)\n"
     L"  --timeline KIND        what a session publishes of its position: live, undated,\n"
     L"                         late or none\n"
-    L"  --no-album             publish no album title\n"
-    L"  --audio ENDPOINTS      have an audio session on each endpoint listed (\"0\", \"0,1\")\n"
-    L"                         of the stand-in endpoints, active while it plays\n"
-    L"  --record-audio         also record each session's volume and mute as it changes:\n"
-    L"                         audio ENDPOINT PERCENT% muted|unmuted\n"
-    L"  --silent-app           be neither Windows Media Player nor a media session: an app\n"
-    L"                         heard only through its audio sessions\n";
+    L"  --no-album             publish no album title\n";
 
 } // namespace
 
