@@ -168,9 +168,7 @@ void CoreAudioImpl::pauseMedia(int) {
 
 void CoreAudioImpl::playMedia(int) {
     restoreKept(kPlay);
-    std::vector<Changed> changed;
-    changed.swap(m_changed); // forgotten whatever happens below
-    if (changed.empty())
+    if (m_changed.empty())
         return;
     const vexlo::coreaudio::Ole32* runtime = ole32(kPlay);
     if (!runtime)
@@ -180,6 +178,16 @@ void CoreAudioImpl::playMedia(int) {
     UINT endpoints = 0;
     const std::vector<ListedAudioSession> listed =
         vexlo::coreaudio::listAudioSessions(*runtime, failure, endpoints);
+    // A session on an endpoint that could not be listed may still be as
+    // set: all stay remembered and kept, and the next resume tries again.
+    if (FAILED(failure)) {
+        logMessage(kPlay, __LINE__,
+                   "Core Audio failed (" + vexlo::win::hresultText(failure) +
+                       "): no audio session restored; they are tried again at the next resume");
+        return;
+    }
+    std::vector<Changed> changed;
+    changed.swap(m_changed); // forgotten whatever happens below
     const vexlo::coreaudio::AppNames names;
     for (const Changed& session : changed) {
         HRESULT hr = S_OK;

@@ -17,7 +17,8 @@
 // library instance restores what a host that died left there, under the
 // same rule, and clears it. ole32 is loaded for the first request that needs it, and kept
 // until the adapter is destroyed; without it, or when the endpoints cannot
-// be listed, the rest of the call goes on and one line says so.
+// be listed, the rest of the call goes on and one line says so (and what a
+// resume could not restore so is tried again at the next).
 
 #include <windows.h>
 

@@ -75,6 +75,25 @@ TEST_F(CoreAudioRules, AnAppThatStartsPlayingDuringTheCallIsLeftAlone) {
     EXPECT_THAT(lines(), IsEmpty());
 }
 
+// A session that cannot be listed at the resume may still be as set: it is
+// neither forgotten nor taken for gone, and the next resume restores it.
+TEST_F(CoreAudioRules, AResumeThatCannotListTheSessionsLeavesThemForTheNext) {
+    StandinPlayer& app = startApp("silent");
+    s_manager->pauseMedia(0);
+    m_world.with([](World& world) { return world.sessionsFailure = E_NOTIMPL; });
+    s_manager->playMedia(0);
+    expectHeard(heard(app, 0), {0.4f, false}, "after the failed resume");
+    m_world.with([](World& world) { return world.sessionsFailure = S_OK; });
+    s_manager->pauseMedia(0);
+    expectHeard(heard(app, 0), {0.4f, false}, "after the next pause");
+    s_manager->playMedia(0);
+    expectHeard(heard(app, 0), {kBefore, false}, "after the next resume");
+    EXPECT_THAT(lines(), ElementsAre("Lowered the audio session of SilentApp.exe from 80% to 40%",
+                                     "Core Audio failed (0x80004001): no audio session restored; "
+                                     "they are tried again at the next resume",
+                                     "Restored the audio session of SilentApp.exe"));
+}
+
 struct Failure {
     const char* name;
     HRESULT enumerate, sessions;
